@@ -1,0 +1,34 @@
+// A Weyl sequence through a strong 32-bit mixer, with an unbiased reduction to 0..n-1.
+#include "engine/random.h"
+
+#include "ui/errors.h"
+
+uint32_t RandSeed = 0;
+
+namespace {
+
+uint32_t NextWord()
+{
+    RandSeed += 0x9E3779B9u;
+    uint32_t z = RandSeed;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+} // namespace
+
+int32_t Random(int32_t n)
+{
+    if (n <= 0)
+        throw ERangeError();
+    const auto range = static_cast<uint32_t>(n);
+    uint64_t m = uint64_t{NextWord()} * range;
+    // Lemire's method: redraw the few words that would make some results more likely than others.
+    if (static_cast<uint32_t>(m) < range) {
+        const uint32_t threshold = (0u - range) % range;
+        while (static_cast<uint32_t>(m) < threshold)
+            m = uint64_t{NextWord()} * range;
+    }
+    return static_cast<int32_t>(m >> 32);
+}

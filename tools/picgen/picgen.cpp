@@ -1,0 +1,582 @@
+// Draws every picture the game ships and writes them into the folder given on the command line.
+#include "writers.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Board column geometry shared with the game: tiles 50 wide, 3 px apart, the first at x = 80.
+constexpr int kColumns = 8;
+constexpr int kFirstColumnX = 80;
+constexpr int kColumnPitch = 53;
+constexpr int kTileW = 50;
+constexpr int kTileH = 62;
+
+// Our own generator rather than <random>: the distributions there differ between libraries,
+// and the pictures must come out byte-identical everywhere.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t state_;
+};
+
+QFont exactFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    // A silent fallback would change every picture, so a missing family is fatal.
+    const QFontInfo info(font);
+    if (info.family() != family) {
+        std::fprintf(stderr, "picgen: font \"%s\" is not installed (got \"%s\")\n",
+                     qPrintable(family), qPrintable(info.family()));
+        std::exit(1);
+    }
+    return font;
+}
+
+QColor shade(const QColor &c, int delta)
+{
+    auto clamp = [](int v) { return std::clamp(v, 0, 255); };
+    return QColor(clamp(c.red() + delta), clamp(c.green() + delta), clamp(c.blue() + delta), c.alpha());
+}
+
+QColor withAlpha(QColor c, double level)
+{
+    c.setAlphaF(static_cast<float>(std::clamp(level, 0.0, 1.0)));
+    return c;
+}
+
+QPainterPath textPath(const QFont &font, const QString &text)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path;
+}
+
+// Centres the ink, not the advance box, so 0 and 1 sit in the same optical spot.
+QPainterPath centredOn(const QPainterPath &path, QPointF centre)
+{
+    return path.translated(centre - path.boundingRect().center());
+}
+
+QImage canvas(int w, int h, QColor fill, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    image.fill(fill);
+    return image;
+}
+
+void smooth(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+struct Fonts {
+    QFont tileDigit;
+    QFont iconDigit;
+    QFont gridDigit;
+    QFont rainDigit;
+    QFont rulesDigit;
+    QFont headBase;
+    QFont headPower;
+    QFont placeValue;
+    QFont button;
+    QFont heading;
+};
+
+Fonts loadFonts()
+{
+    return Fonts{
+        exactFont("Liberation Sans", 42, true),
+        exactFont("Liberation Sans", 18, true),
+        exactFont("DejaVu Sans Mono", 11, true),
+        exactFont("DejaVu Sans Mono", 11, false),
+        exactFont("DejaVu Sans Mono", 10, true),
+        exactFont("Liberation Sans", 24, true),
+        exactFont("Liberation Sans", 14, true),
+        exactFont("Liberation Sans", 17, true),
+        exactFont("Liberation Sans", 19, true),
+        exactFont("DejaVu Sans", 30, true),
+    };
+}
+
+// ---- tiles -------------------------------------------------------------------------------------
+
+struct TileLook {
+    QColor face;
+    QColor ink;
+    QString digit; // empty: a blank tile
+};
+
+const TileLook kZero{QColor(80, 80, 80), QColor(208, 208, 208), "0"};
+const TileLook kZeroActive{QColor(40, 121, 147), QColor(255, 255, 255), "0"};
+const TileLook kOne{QColor(249, 176, 52), QColor(0, 0, 0), "1"};
+const TileLook kEmpty{QColor(62, 109, 161), QColor(), QString()};
+const TileLook kZeroRight{QColor(157, 214, 85), QColor(0, 0, 0), "0"};
+const TileLook kOneRight{QColor(157, 214, 85), QColor(0, 0, 0), "1"};
+
+struct TileShape {
+    qreal radius;
+    qreal rim;
+};
+
+// Only the rounded shape is painted, so whatever is under the corners shows through.
+void paintTile(QPainter &p, const QRectF &r, const TileLook &look, const TileShape &shape, const QFont &font)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (shape.rim > 0) {
+        p.setBrush(shade(look.face, -38));
+        p.drawRoundedRect(r, shape.radius, shape.radius);
+    }
+    const QRectF face = r.adjusted(shape.rim, shape.rim, -shape.rim, -shape.rim);
+    const qreal faceRadius = std::max<qreal>(0.5, shape.radius - shape.rim);
+    // Lit from above; the middle band keeps the plain face colour the game is known by.
+    QLinearGradient light(face.topLeft(), face.bottomLeft());
+    light.setColorAt(0.0, shade(look.face, 34));
+    light.setColorAt(0.36, look.face);
+    light.setColorAt(0.66, look.face);
+    light.setColorAt(1.0, shade(look.face, -24));
+    p.setBrush(light);
+    p.drawRoundedRect(face, faceRadius, faceRadius);
+
+    // A thin gloss just inside the top edge.
+    QPainterPath gloss;
+    gloss.addRoundedRect(face, faceRadius, faceRadius);
+    QPainterPath cut;
+    cut.addRoundedRect(face.adjusted(0, shape.rim > 0 ? 1.2 : 0.8, 0, 0), faceRadius, faceRadius);
+    p.setBrush(withAlpha(Qt::white, 0.28));
+    p.drawPath(gloss.subtracted(cut));
+
+    if (!look.digit.isEmpty()) {
+        const QPainterPath glyph = centredOn(textPath(font, look.digit), r.center());
+        // Light ink gets a drop shadow, dark ink a soft lower highlight: either way it reads as pressed in.
+        const bool lightInk = look.ink.lightness() > look.face.lightness();
+        const qreal lift = std::max<qreal>(0.6, font.pixelSize() / 36.0);
+        p.setBrush(lightInk ? withAlpha(Qt::black, 0.45) : withAlpha(Qt::white, 0.30));
+        p.drawPath(glyph.translated(0, lift));
+        p.setBrush(look.ink);
+        p.drawPath(glyph);
+    }
+    p.restore();
+}
+
+QImage tilePicture(const TileLook &look, const Fonts &fonts)
+{
+    QImage image = canvas(kTileW, kTileH, Qt::black);
+    QPainter p(&image);
+    smooth(p);
+    paintTile(p, QRectF(0, 0, kTileW, kTileH), look, TileShape{7.0, 1.4}, fonts.tileDigit);
+    return image;
+}
+
+// ---- digit backgrounds ---------------------------------------------------------------------------
+
+void digitGrid(QPainter &p, const QRect &area, const QFont &font, QSize cell, const QColor &ink,
+               double dimmest, double brightest, Rng &rng)
+{
+    p.save();
+    p.setFont(font);
+    const int cols = area.width() / cell.width() + 1;
+    const int rows = area.height() / cell.height() + 1;
+    // Centre the grid so the cut-off cells are shared between both edges.
+    const int x0 = area.left() + (area.width() - cols * cell.width()) / 2;
+    const int y0 = area.top() + (area.height() - rows * cell.height()) / 2;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const QString digit = rng.below(2) ? "1" : "0";
+            const double level = dimmest + (brightest - dimmest) * rng.unit();
+            p.setPen(withAlpha(ink, level));
+            p.drawText(QRect(x0 + col * cell.width(), y0 + row * cell.height(), cell.width(), cell.height()),
+                       Qt::AlignCenter, digit);
+        }
+    }
+    p.restore();
+}
+
+QImage boardBackground(const Fonts &fonts)
+{
+    QImage image = canvas(589, 408, QColor(3, 8, 15));
+    QPainter p(&image);
+    smooth(p);
+    Rng rng(0x5A17'0B0A'2D00'0001ull);
+    digitGrid(p, image.rect(), fonts.gridDigit, QSize(9, 12), QColor(38, 84, 128), 0.35, 1.0, rng);
+    return image;
+}
+
+// ---- column headings -----------------------------------------------------------------------------
+
+int columnCentreX2(int k) // doubled, to stay exact for the odd tile width
+{
+    return 2 * (kFirstColumnX + kColumnPitch * k) + (kTileW - 1);
+}
+
+QPainterPath powerOfTwo(int exponent, const Fonts &fonts)
+{
+    QPainterPath path = textPath(fonts.headBase, "2");
+    const QFontMetricsF base(fonts.headBase);
+    const qreal x = base.horizontalAdvance("2") + 0.5;
+    const qreal raise = base.capHeight() * 0.58;
+    path.addText(x, -raise, fonts.headPower, QString::number(exponent));
+    return path;
+}
+
+void columnHeadings(QPainter &p, qreal centreY, const Fonts &fonts)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int k = 0; k < kColumns; ++k) {
+        const QPointF centre(columnCentreX2(k) / 2.0 + 0.5, centreY);
+        p.drawPath(centredOn(powerOfTwo(kColumns - 1 - k, fonts), centre));
+    }
+    p.restore();
+}
+
+// Dividers sit on the middle pixel of each 3 px gap, plus one at either end of the row.
+void columnDividers(QPainter &p, int height)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient fade(0, 0, 0, height);
+    fade.setColorAt(0.0, QColor(0, 0, 0));
+    fade.setColorAt(0.25, QColor(96, 104, 112));
+    fade.setColorAt(0.75, QColor(96, 104, 112));
+    fade.setColorAt(1.0, QColor(0, 0, 0));
+    for (int k = 0; k <= kColumns; ++k) {
+        const int x = kFirstColumnX + kColumnPitch * k - 2;
+        p.fillRect(QRect(x, 0, 1, height), fade);
+    }
+    p.restore();
+}
+
+QImage topStrip(const Fonts &fonts)
+{
+    QImage image = canvas(580, 45, Qt::black);
+    QPainter p(&image);
+    smooth(p);
+    columnDividers(p, image.height());
+    columnHeadings(p, 22.5, fonts);
+    return image;
+}
+
+QImage bottomStrip(const Fonts &fonts)
+{
+    QImage image = canvas(580, 69, Qt::black);
+    QPainter p(&image);
+    smooth(p);
+    columnDividers(p, image.height());
+    columnHeadings(p, 22.0, fonts);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(160, 164, 168));
+    for (int k = 0; k < kColumns; ++k) {
+        const QPointF centre(columnCentreX2(k) / 2.0 + 0.5, 50.0);
+        p.drawPath(centredOn(textPath(fonts.placeValue, QString::number(1 << (kColumns - 1 - k))), centre));
+    }
+    return image;
+}
+
+// ---- buttons -------------------------------------------------------------------------------------
+
+QImage helpButton(const Fonts &fonts)
+{
+    QImage image = canvas(26, 26, Qt::black);
+    QPainter p(&image);
+    smooth(p);
+    const QPointF c(13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 12.4, 12.4);
+    QRadialGradient blue(QPointF(10, 8.5), 13);
+    blue.setColorAt(0.0, QColor(110, 175, 245));
+    blue.setColorAt(0.55, QColor(36, 104, 206));
+    blue.setColorAt(1.0, QColor(18, 62, 150));
+    p.setBrush(blue);
+    p.drawEllipse(c, 10.6, 10.6);
+    const QPainterPath mark = centredOn(textPath(fonts.button, "?"), QPointF(13, 13));
+    p.setBrush(withAlpha(Qt::black, 0.35));
+    p.drawPath(mark.translated(0, 0.7));
+    p.setBrush(Qt::white);
+    p.drawPath(mark);
+    return image;
+}
+
+QPainterPath star(QPointF centre, qreal outer, qreal inner)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2) ? inner : outer;
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QImage scoreButton()
+{
+    QImage image = canvas(26, 26, Qt::black);
+    QPainter p(&image);
+    smooth(p);
+    QRadialGradient disc(QPointF(11, 10), 14);
+    disc.setColorAt(0.0, QColor(255, 255, 255));
+    disc.setColorAt(0.7, QColor(240, 240, 244));
+    disc.setColorAt(1.0, QColor(200, 202, 210));
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(QPointF(13, 13), 12.4, 12.4);
+    // A five-point star's ink centre is below its circle's centre, hence the nudge down.
+    const QPainterPath shape = star(QPointF(13, 13.9), 10.4, 4.3);
+    QLinearGradient gold(0, 3, 0, 22);
+    gold.setColorAt(0.0, QColor(255, 232, 110));
+    gold.setColorAt(0.5, QColor(250, 190, 30));
+    gold.setColorAt(1.0, QColor(222, 140, 10));
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(160, 98, 0), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shape);
+    return image;
+}
+
+// ---- end-of-game picture -------------------------------------------------------------------------
+
+QImage resultPicture(const Fonts &fonts)
+{
+    const QColor field(5, 13, 30);
+    QImage image = canvas(300, 169, field);
+    QPainter p(&image);
+    smooth(p);
+
+    // The score label goes over this band, so no digits there; they fade out as they approach it.
+    const double bandTop = 84, bandBottom = 142, fadeSpan = 18;
+    auto bandFade = [&](double top, double bottom) {
+        if (bottom > bandTop && top < bandBottom)
+            return 0.0;
+        const double gap = bottom <= bandTop ? bandTop - bottom : top - bandBottom;
+        return std::min(1.0, gap / fadeSpan + 0.25);
+    };
+
+    Rng rng(0x2E50'17A7'0000'0002ull);
+    const QColor ink(60, 200, 210);
+    const int cellW = 10, cellH = 12;
+    p.setFont(fonts.rainDigit);
+    for (int x = 0; x < image.width(); x += cellW) {
+        // Each column is a falling trail: brightest at its head, dimming upwards, wrapping around.
+        const int rows = image.height() / cellH + 1;
+        const int head = rng.below(rows);
+        const int length = 5 + rng.below(9);
+        const double strength = 0.45 + 0.55 * rng.unit();
+        for (int row = 0; row < rows; ++row) {
+            const int y = row * cellH - 2;
+            const int behind = (head - row + rows) % rows;
+            double level = behind < length ? 1.0 - static_cast<double>(behind) / length : 0.0;
+            level = 0.12 + 0.55 * level * strength + 0.06 * rng.unit();
+            level *= bandFade(y, y + cellH);
+            const QString digit = rng.below(2) ? "1" : "0";
+            if (level <= 0)
+                continue;
+            p.setPen(withAlpha(ink, level));
+            p.drawText(QRect(x, y, cellW, cellH), Qt::AlignCenter, digit);
+        }
+    }
+
+    // A dark halo under the heading keeps it readable over the brightest trails.
+    const QString title = QString::fromUtf8("Ваш результат");
+    QPainterPath heading = centredOn(textPath(fonts.heading, title), QPointF(150, 50));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(QColor(80, 220, 230), 0.10), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(heading);
+    p.setPen(QPen(withAlpha(field, 0.85), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(heading);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(heading);
+    return image;
+}
+
+QImage recordsPicture()
+{
+    // Filled row by row: a painter gradient would dither nothing and cost rounding surprises.
+    QImage image(269, 319, QImage::Format_RGB32);
+    const QColor top(0xCC, 0xFF, 0xFF);
+    const QColor bottom(104, 146, 150);
+    for (int y = 0; y < image.height(); ++y) {
+        const double t = static_cast<double>(y) / (image.height() - 1);
+        auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+        const QRgb c = qRgb(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                            mix(top.blue(), bottom.blue()));
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line, line + image.width(), c);
+    }
+    return image;
+}
+
+// ---- rules picture and icons ---------------------------------------------------------------------
+
+QImage rulesPicture(const Fonts &fonts)
+{
+    QImage image = canvas(150, 150, QColor(3, 8, 16));
+    QPainter p(&image);
+    smooth(p);
+    Rng rng(0x7271'1E50'0000'0003ull);
+    digitGrid(p, image.rect(), fonts.rulesDigit, QSize(9, 12), QColor(38, 84, 128), 0.25, 0.75, rng);
+
+    const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZeroActive}};
+    const int x0 = (150 - (2 * kTileW + 3)) / 2;
+    const int y0 = (150 - (2 * kTileH + 3)) / 2;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const QRectF r(x0 + col * (kTileW + 3), y0 + row * (kTileH + 3), kTileW, kTileH);
+            // A soft dark surround lifts the tiles off the busy background.
+            p.setPen(Qt::NoPen);
+            for (int spread = 3; spread >= 1; --spread) {
+                p.setBrush(withAlpha(Qt::black, 0.22));
+                p.drawRoundedRect(r.adjusted(-spread, -spread + 1, spread, spread + 1), 7 + spread, 7 + spread);
+            }
+            paintTile(p, r, cells[row][col], TileShape{7.0, 1.4}, fonts.tileDigit);
+        }
+    }
+    return image;
+}
+
+QImage icon48(const Fonts &fonts)
+{
+    QImage image = canvas(48, 48, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    smooth(p);
+    const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZero}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            paintTile(p, QRectF(1 + col * 24, 1 + row * 24, 22, 22), cells[row][col], TileShape{4.0, 1.0},
+                      fonts.iconDigit);
+    return image;
+}
+
+// At 16 px a font turns to mush, so the digits are laid out by hand: '#' full ink, '+' half.
+QImage icon16()
+{
+    QImage image = canvas(16, 16, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    smooth(p);
+    const char *zero[5] = {"+#+", "#.#", "#.#", "#.#", "+#+"};
+    const char *one[5] = {".#.", "##.", ".#.", ".#.", ".#."};
+    const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZero}};
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const TileLook &look = cells[row][col];
+            const int x = col * 9, y = row * 9;
+            p.setPen(Qt::NoPen);
+            p.setBrush(look.face);
+            p.drawRoundedRect(QRectF(x, y, 7, 7), 1.6, 1.6);
+            const char **glyph = look.digit == "0" ? zero : one;
+            for (int gy = 0; gy < 5; ++gy) {
+                for (int gx = 0; gx < 3; ++gx) {
+                    const char c = glyph[gy][gx];
+                    if (c == '.')
+                        continue;
+                    p.fillRect(QRect(x + 2 + gx, y + 1 + gy, 1, 1), withAlpha(look.ink, c == '#' ? 1.0 : 0.5));
+                }
+            }
+        }
+    }
+    return image;
+}
+
+enum class Format { Bmp, Jpeg, Png };
+
+struct Picture {
+    const char *name;
+    Format format;
+    std::function<QImage()> draw;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Nothing is shown on screen; the offscreen platform still gives us the system fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: picgen <output folder>\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "picgen: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    const Fonts fonts = loadFonts();
+    const std::vector<Picture> pictures = {
+        {"IMG0.bmp", Format::Bmp, [&] { return tilePicture(kZero, fonts); }},
+        {"IMG0A.bmp", Format::Bmp, [&] { return tilePicture(kZeroActive, fonts); }},
+        {"IMG1.bmp", Format::Bmp, [&] { return tilePicture(kOne, fonts); }},
+        {"IMGEMPTY.bmp", Format::Bmp, [&] { return tilePicture(kEmpty, fonts); }},
+        {"IMG0R.bmp", Format::Bmp, [&] { return tilePicture(kZeroRight, fonts); }},
+        {"IMG1R.bmp", Format::Bmp, [&] { return tilePicture(kOneRight, fonts); }},
+        {"IMGBACK.bmp", Format::Bmp, [&] { return boardBackground(fonts); }},
+        {"TOP.bmp", Format::Bmp, [&] { return topStrip(fonts); }},
+        {"BOTTOM.bmp", Format::Bmp, [&] { return bottomStrip(fonts); }},
+        {"HELPBTN.bmp", Format::Bmp, [&] { return helpButton(fonts); }},
+        {"SCOREBTN.bmp", Format::Bmp, [] { return scoreButton(); }},
+        {"RESULT.bmp", Format::Bmp, [&] { return resultPicture(fonts); }},
+        {"RECORDS.bmp", Format::Bmp, [] { return recordsPicture(); }},
+        {"RULES.jpg", Format::Jpeg, [&] { return rulesPicture(fonts); }},
+        {"ICON16.png", Format::Png, [] { return icon16(); }},
+        {"ICON48.png", Format::Png, [&] { return icon48(fonts); }},
+    };
+
+    for (const Picture &picture : pictures) {
+        const QImage image = picture.draw();
+        const QString path = out.filePath(picture.name);
+        bool ok = false;
+        switch (picture.format) {
+        case Format::Bmp: ok = picgen::writeBmp24(image, path); break;
+        case Format::Jpeg: ok = picgen::writeJpeg(image, path, 90); break;
+        case Format::Png: ok = picgen::writePng(image, path); break;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
+    }
+    return 0;
+}

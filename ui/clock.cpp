@@ -1,0 +1,20 @@
+// Which clock is in force.
+#include "ui/clock.h"
+
+#include "ui/qt_clock.h"
+
+namespace {
+
+Clock* installed = nullptr;
+
+} // namespace
+
+Clock& TheClock()
+{
+    if (installed)
+        return *installed;
+    static QtClock eventLoopClock;
+    return eventLoopClock;
+}
+
+void SetClock(Clock* clock) { installed = clock; }

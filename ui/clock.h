@@ -1,0 +1,32 @@
+// The one seam of time: every timer countdown, sleep and "let waiting events run" goes through a clock.
+#pragma once
+
+#include <cstdint>
+
+class TTimer;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Starts a fresh periodic countdown for the timer, replacing any running one.
+    virtual void Arm(TTimer& timer, int intervalMs) = 0;
+    // Stops the timer's countdown; harmless when none runs.
+    virtual void Disarm(TTimer& timer) = 0;
+
+    // Blocks for the given time without handling events.
+    virtual void Sleep(int ms) = 0;
+    // Handles the events that are waiting, then returns.
+    virtual void ProcessMessages() = 0;
+    // Handles events as they arrive for the given time, then returns.
+    virtual void WaitForEvents(int ms) = 0;
+};
+
+// The clock in force: Qt's event loop in the program, a virtual clock in tests.
+Clock& TheClock();
+// Installs a clock; nullptr returns to the event-loop clock.
+void SetClock(Clock* clock);
+
+// Free functions of the platform layer, on the clock in force.
+inline void Sleep(int ms) { TheClock().Sleep(ms); }
+inline void ProcessMessages() { TheClock().ProcessMessages(); }

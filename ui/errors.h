@@ -1,0 +1,44 @@
+// The run-time faults of the game and the application's error handler that reports them.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// A fault inside an event handler: it abandons that event and is shown to the user.
+class EZelmarError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ERangeError : public EZelmarError {
+public:
+    ERangeError() : EZelmarError("Ошибка проверки диапазона") {}
+};
+
+class EIntOverflow : public EZelmarError {
+public:
+    EIntOverflow() : EZelmarError("Целочисленное переполнение") {}
+};
+
+using ErrorHandler = std::function<void(const std::string& message)>;
+
+// Replaces the application's error handler; an empty handler restores the message box.
+void SetErrorHandler(ErrorHandler handler);
+
+// Hands a fault's message to the application's error handler.
+void ReportError(const std::string& message);
+
+// Reports the exception in flight; call it only from a catch block.
+void ReportCurrentException() noexcept;
+
+// Runs one event handler so that no exception leaves it: a fault abandons the event and is reported.
+template <class F>
+void Guarded(F&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}

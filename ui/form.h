@@ -1,0 +1,19 @@
+// The base of the game's secondary windows: a dialog whose every way of closing but OK gives Cancel.
+#pragma once
+
+#include <QDialog>
+
+#include "ui/modal.h"
+
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Shows the window without waiting and brings it to the front.
+    void ShowAndRaise();
+
+protected:
+    // Escape, the close box and the system's close command all close with result 2.
+    void reject() override;
+};

@@ -1,0 +1,43 @@
+// A timer with an interval, an enabled state, a tag and a tick handler, driven by the clock in force.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/tobject.h"
+
+class Clock;
+
+class TTimer : public TObject {
+public:
+    TTimer();
+    ~TTimer() override;
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+
+    int Interval() const { return FInterval; }
+    bool Enabled() const { return FEnabled; }
+    const TNotifyEvent& OnTimer() const { return FOnTimer; }
+
+    // Each of these starts a fresh countdown when it changes the value; an unchanged value changes nothing.
+    void SetInterval(int ms);
+    void SetEnabled(bool enabled);
+    void SetOnTimer(TNotifyEvent handler);
+
+    // Frees a timer made with new; inside its own tick the timer goes once the handler has returned.
+    void Free();
+
+    // Called by the clock when the countdown ends.
+    void Tick();
+
+    int32_t Tag = 0;
+
+private:
+    void UpdateTimer();
+
+    Clock& FClock;
+    int FInterval = 1000;
+    bool FEnabled = true;
+    TNotifyEvent FOnTimer;
+    int FTicking = 0;
+    bool FFreeRequested = false;
+};

@@ -1,0 +1,89 @@
+// VirtualClock: a deterministic event loop over virtual milliseconds.
+#include "ui/virtual_clock.h"
+
+#include <limits>
+
+#include "ui/errors.h"
+#include "ui/timer.h"
+
+void VirtualClock::Arm(TTimer& timer, int intervalMs)
+{
+    FArmed[&timer] = Countdown{FNow + intervalMs, FOrder++, intervalMs};
+}
+
+void VirtualClock::Disarm(TTimer& timer) { FArmed.erase(&timer); }
+
+void VirtualClock::Sleep(int ms) { FNow += ms; }
+
+void VirtualClock::ProcessMessages()
+{
+    // Each timer fires at most once per call, as a real event queue holds one tick per timer.
+    std::map<TTimer*, bool> fired;
+    for (;;) {
+        TTimer* next = nullptr;
+        Countdown best{std::numeric_limits<int64_t>::max(), 0, 0};
+        for (auto& [timer, c] : FArmed) {
+            if (c.Due <= FNow && !fired.count(timer) && (c.Due < best.Due || (c.Due == best.Due && c.Order < best.Order))) {
+                next = timer;
+                best = c;
+            }
+        }
+        const bool actionDue = !FActions.empty() && FActions.begin()->first.first <= FNow;
+        if (actionDue && (!next || FActions.begin()->first < std::make_pair(best.Due, best.Order))) {
+            auto node = FActions.extract(FActions.begin());
+            Guarded(node.mapped());
+            continue;
+        }
+        if (!next)
+            return;
+        fired[next] = true;
+        FArmed[next] = Countdown{FNow + best.Interval, FOrder++, best.Interval};
+        next->Tick();
+    }
+}
+
+bool VirtualClock::FireNext(int64_t limit)
+{
+    TTimer* next = nullptr;
+    Countdown best{std::numeric_limits<int64_t>::max(), 0, 0};
+    for (auto& [timer, c] : FArmed) {
+        if (c.Due < best.Due || (c.Due == best.Due && c.Order < best.Order)) {
+            next = timer;
+            best = c;
+        }
+    }
+    if (!FActions.empty()) {
+        const auto& [key, action] = *FActions.begin();
+        if (key.first <= limit && (!next || key < std::make_pair(best.Due, best.Order))) {
+            FNow = std::max(FNow, key.first);
+            auto node = FActions.extract(FActions.begin());
+            Guarded(node.mapped());
+            return true;
+        }
+    }
+    if (!next || best.Due > limit)
+        return false;
+    FNow = std::max(FNow, best.Due);
+    FArmed[next] = Countdown{FNow + best.Interval, FOrder++, best.Interval};
+    next->Tick();
+    return true;
+}
+
+void VirtualClock::Advance(int64_t ms)
+{
+    const int64_t limit = FNow + ms;
+    while (FireNext(limit)) {
+    }
+    FNow = std::max(FNow, limit);
+}
+
+void VirtualClock::At(int64_t when, std::function<void()> action)
+{
+    FActions.emplace(std::make_pair(when, FOrder++), std::move(action));
+}
+
+int64_t VirtualClock::DueTime(const TTimer& timer) const
+{
+    const auto it = FArmed.find(const_cast<TTimer*>(&timer));
+    return it == FArmed.end() ? -1 : it->second.Due;
+}

@@ -1,0 +1,43 @@
+// A clock for tests: time moves only when told, and due timers fire in time order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "ui/clock.h"
+
+class VirtualClock : public Clock {
+public:
+    void Arm(TTimer& timer, int intervalMs) override;
+    void Disarm(TTimer& timer) override;
+    // Moves time on without firing anything, as a blocking sleep does.
+    void Sleep(int ms) override;
+    // Fires, once each, the timers and actions due by now.
+    void ProcessMessages() override;
+    // Lets the given time pass, firing what falls due on the way.
+    void WaitForEvents(int ms) override { Advance(ms); }
+
+    int64_t Now() const { return FNow; }
+    // Lets time pass, firing due timers and scheduled actions in time order (nested handlers included).
+    void Advance(int64_t ms);
+    // Schedules an action (a scripted click, say) to run as an event at the given virtual time.
+    void At(int64_t when, std::function<void()> action);
+    // When the timer's countdown ends, or -1 when it is not running.
+    int64_t DueTime(const TTimer& timer) const;
+    bool Idle() const { return FArmed.empty() && FActions.empty(); }
+
+private:
+    struct Countdown {
+        int64_t Due;
+        uint64_t Order;
+        int Interval;
+    };
+    // Runs the earliest event due at or before the limit; false when there is none.
+    bool FireNext(int64_t limit);
+
+    int64_t FNow = 0;
+    uint64_t FOrder = 0;
+    std::map<TTimer*, Countdown> FArmed;
+    std::multimap<std::pair<int64_t, uint64_t>, std::function<void()>> FActions;
+};
