@@ -16,7 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -208,9 +210,9 @@ void digitGrid(QPainter &p, const QRect &area, const QFont &font, QSize cell, co
 {
     p.save();
     p.setFont(font);
-    const int cols = area.width() / cell.width() + 1;
-    const int rows = area.height() / cell.height() + 1;
-    // Centre the grid so the cut-off cells are shared between both edges.
+    const int cols = area.width() / cell.width();
+    const int rows = area.height() / cell.height();
+    // Whole cells only, centred: a digit sliced by the edge looks like a mistake.
     const int x0 = area.left() + (area.width() - cols * cell.width()) / 2;
     const int y0 = area.top() + (area.height() - rows * cell.height()) / 2;
     for (int row = 0; row < rows; ++row) {
@@ -231,7 +233,7 @@ QImage boardBackground(const Fonts &fonts)
     QPainter p(&image);
     smooth(p);
     Rng rng(0x5A17'0B0A'2D00'0001ull);
-    digitGrid(p, image.rect(), fonts.gridDigit, QSize(9, 12), QColor(38, 84, 128), 0.35, 1.0, rng);
+    digitGrid(p, image.rect(), fonts.gridDigit, QSize(9, 12), QColor(30, 63, 92), 0.35, 1.0, rng);
     return image;
 }
 
@@ -337,7 +339,7 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner)
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal r = (i % 2) ? inner : outer;
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -430,7 +432,7 @@ QImage resultPicture(const Fonts &fonts)
 
 QImage recordsPicture()
 {
-    // Filled row by row: a painter gradient would dither nothing and cost rounding surprises.
+    // Filled row by row so every row is one exact colour, free of any painter rounding.
     QImage image(269, 319, QImage::Format_RGB32);
     const QColor top(0xCC, 0xFF, 0xFF);
     const QColor bottom(104, 146, 150);

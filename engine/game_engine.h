@@ -1,0 +1,66 @@
+// The game's rules and counters; the main window derives from it and supplies the few hooks it calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/timer.h"
+#include "ui/tobject.h"
+
+class TGameEngine : public TObject {
+public:
+    TGameEngine();
+    ~TGameEngine() override;
+
+    // Game cycle.
+    void NewGame();
+    void AddTimerTimer(TObject* Sender);
+    // Row spawning; ends the game when the board is full.
+    void SpawnRow();
+    // Solving and scoring.
+    void CheckRow(int32_t row, int32_t cell);
+    void StartRemoval(int32_t target);
+    void RemoveTimerTimer(TObject* Sender);
+    void RemoveTimer2Timer(TObject* Sender);
+    void RemoveRow(int32_t row);
+    void NextLevel();
+    void AddScore(int32_t delta);
+
+    // Redraws the whole board at once; the window's renderer.
+    virtual void DrawBoard() {}
+
+    // The removal timers still running, for the window's clean-up and for tests.
+    const std::vector<TTimer*>& RemovalTimers() const { return FRemovalTimers; }
+
+    int32_t FRowCount = 0;
+    int32_t FLevel = 0;
+    int32_t FSolvedInLevel = 0;
+    int32_t FScore = 0;
+    int32_t FBestScore = 0;
+    int32_t FPendingRemovals = 0;
+
+    // Paces the arrival of rows: enabled, 1000 ms, AddTimerTimer from the start.
+    TTimer AddTimer;
+
+protected:
+    // The window behind the engine: captions, the game-over dialogs and closing.
+    virtual void SetLevelCaption(const std::string& /*text*/) {}
+    virtual void SetScoreCaption(const std::string& /*text*/) {}
+    virtual void SetResultCaption(const std::string& /*text*/) {}
+    virtual void AddResult(int32_t /*score*/) {}
+    // Shows the end dialog modally; 1 plays again, anything else finishes.
+    virtual int ShowEndGameDialog() { return 2; }
+    virtual void CloseMainWindow() {}
+
+private:
+    void WaitForRemovals();
+    void EndGame();
+    void DrawTarget(int32_t row);
+    bool TargetAcceptable(int32_t target) const;
+    void RebuildUsedNumbers(int32_t newRow);
+    void FreeRemovalTimer(TTimer& timer);
+    TTimer& RemovalTimerOf(TObject* sender) const;
+
+    std::vector<TTimer*> FRemovalTimers;
+};

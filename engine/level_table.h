@@ -1,0 +1,19 @@
+// How many one-bits new targets have at each level, and how fast rows arrive.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/checked.h"
+
+constexpr int32_t MaxLevel = 26;
+
+// Fewest and most one-bits of a new target, for levels 0 to 25.
+extern const TCheckedArray<int32_t, 26> FewestOnes;
+extern const TCheckedArray<int32_t, 26> MostOnes;
+
+// A whole number drawn uniformly from lo to hi inclusive.
+int32_t RandomBetween(int32_t lo, int32_t hi);
+// The count of one-bits for a new target; draws only when the level allows a choice.
+int32_t OnesForLevel(int32_t level);
+// The add timer's interval after a spawn at this level, in milliseconds.
+int32_t PaceForLevel(int32_t level);
