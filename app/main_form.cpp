@@ -1,0 +1,166 @@
+// TMainForm: creation, the board's drawing and input, the two buttons, and the engine's hooks.
+#include "app/main_form.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTime>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/endgame_form.h"
+#include "app/help_form.h"
+#include "app/version_info.h"
+#include "app/windows.h"
+#include "engine/random.h"
+#include "records/record_form.h"
+#include "ui/modal.h"
+#include "ui/scope_guard.h"
+#include "view/pointer_input.h"
+
+namespace {
+
+// Stops the add timer while a window is brought up, and gives its state back however that goes.
+template <class F>
+void WithAddTimerHeld(TTimer& timer, F&& show)
+{
+    const bool wasEnabled = timer.Enabled();
+    timer.SetEnabled(false);
+    ScopeGuard restore([&] { timer.SetEnabled(wasEnabled); });
+    show();
+}
+
+} // namespace
+
+QImage LoadBitmapResource(const QString& name)
+{
+    return QImage(QStringLiteral(":/images/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+QString CaptionWithVersion(const QString& caption, const QString& executable)
+{
+    TVersionInfo version;
+    QString result = caption;
+    if (version.Open(executable))
+        result = caption + QStringLiteral(". Версия ") + version.VersionText();
+    version.Close();
+    return result;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(580, 580);
+    move(270, 159);
+    setWindowIcon(QIcon(QStringLiteral(":/images/ICON48.png")));
+    PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PaintBox1MouseUp(button, x, y); };
+    connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
+    connect(ScoreBtn, &QToolButton::clicked, this, [this] { Guarded([this] { ScoreBtnClick(); }); });
+    Guarded([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::FormCreate()
+{
+    ShowVersionInCaption();
+    RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+    FPendingRemovals = 0;
+    FBuffer = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
+    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+    for (std::size_t i = 0; i < FCellImages.size(); ++i)
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]));
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"));
+    FBestScore = 0;
+    NewGame();
+}
+
+void TMainForm::FormDestroy()
+{
+    FCellImages = {};
+    FBuffer = {};
+    FBackground = {};
+}
+
+void TMainForm::ShowVersionInCaption()
+{
+    setWindowTitle(CaptionWithVersion(windowTitle(), QCoreApplication::applicationFilePath()));
+}
+
+void TMainForm::DrawBoard()
+{
+    FRenderer.Draw(FBuffer, FCellImages, FBackground);
+    PaintBox1->repaint();
+}
+
+void TMainForm::PaintBox1Paint(QPainter& canvas)
+{
+    canvas.drawImage(0, 0, FBuffer);
+    if (!FFirstFramePainted) {
+        FFirstFramePainted = true;
+        ReportFirstFrame();
+    }
+}
+
+void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
+{
+    ::PaintBox1MouseUp(*this, PaintBox1->height(), x, y);
+}
+
+void TMainForm::HelpBtnClick()
+{
+    WithAddTimerHeld(AddTimer, [] {
+        if (HelpForm)
+            HelpForm->ShowAndRaise();
+    });
+}
+
+void TMainForm::ScoreBtnClick()
+{
+    WithAddTimerHeld(AddTimer, [] {
+        if (RecordForm)
+            RecordForm->ShowRecords();
+    });
+}
+
+void TMainForm::SetLevelCaption(const std::string& text)
+{
+    LevelLabel->setText(QString::fromStdString(text));
+    LevelLabel->adjustSize();
+}
+
+void TMainForm::SetScoreCaption(const std::string& text)
+{
+    ScoreLabel->setText(QString::fromStdString(text));
+    ScoreLabel->adjustSize();
+}
+
+void TMainForm::SetResultCaption(const std::string& text)
+{
+    if (EndGameForm)
+        EndGameForm->ResultLabel->setText(QString::fromStdString(text));
+}
+
+void TMainForm::AddResult(int32_t score)
+{
+    if (RecordForm)
+        RecordForm->AddResult(score);
+}
+
+int TMainForm::ShowEndGameDialog() { return EndGameForm ? ShowModal(*EndGameForm) : mrCancel; }
+
+void TMainForm::CloseMainWindow() { close(); }
+
+void TMainForm::ReportFirstFrame()
+{
+    // A measuring hook for the start-up benchmark; the game itself reads no environment.
+    if (qEnvironmentVariableIsEmpty("ZELMAR_REPORT_FIRST_FRAME"))
+        return;
+    std::printf("first-frame\n");
+    std::fflush(stdout);
+    if (!qEnvironmentVariableIsEmpty("ZELMAR_EXIT_AFTER_FIRST_FRAME"))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}

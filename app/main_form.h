@@ -1,0 +1,49 @@
+// The main window: the score strip, the board between its heading strips, and the footer.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "engine/game_engine.h"
+#include "ui_main_form.h"
+#include "view/board_renderer.h"
+
+class TMainForm : public QWidget, public TGameEngine, public Ui::TMainForm {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void DrawBoard() override;
+    void PaintBox1Paint(QPainter& canvas);
+    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    void HelpBtnClick();
+    void ScoreBtnClick();
+
+    TCellImages FCellImages;
+    QImage FBuffer;
+    QImage FBackground;
+
+protected:
+    void SetLevelCaption(const std::string& text) override;
+    void SetScoreCaption(const std::string& text) override;
+    void SetResultCaption(const std::string& text) override;
+    void AddResult(int32_t score) override;
+    int ShowEndGameDialog() override;
+    void CloseMainWindow() override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void ShowVersionInCaption();
+    void ReportFirstFrame();
+
+    TBoardRenderer FRenderer;
+    bool FFirstFramePainted = false;
+};
+
+// The window's caption with the version text of the given executable, as start-up writes it.
+QString CaptionWithVersion(const QString& caption, const QString& executable);
+
+// Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...).
+QImage LoadBitmapResource(const QString& name);

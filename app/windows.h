@@ -1,0 +1,18 @@
+// The program's five windows, created once at start-up and reached through one reference each.
+#pragma once
+
+class TMainForm;
+class TEndGameForm;
+class THelpForm;
+class TRecordForm;
+class TNameForm;
+
+extern TMainForm* MainForm;
+extern TEndGameForm* EndGameForm;
+extern THelpForm* HelpForm;
+// RecordForm and NameForm are declared with their classes in records/.
+
+// Creates the five windows in their order and wires them together.
+void CreateWindows();
+// Destroys them in reverse order.
+void DestroyWindows();

@@ -1,0 +1,89 @@
+// TBoardRenderer: tiles are blitted; each number is rasterised once and reused, so a frame allocates nothing.
+#include "view/board_renderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "engine/board.h"
+
+namespace {
+
+const QColor TargetColour(255, 255, 255);
+const QColor ValueColour(128, 128, 128);
+
+} // namespace
+
+TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen)
+{
+    const bool solved = kind == RowSolved;
+    if (one)
+        return solved ? ciOneSolved : ciOne;
+    if (!oneSeen)
+        return solved ? ciEmpty : ciZero;
+    return solved ? ciZeroSolved : ciZeroActive;
+}
+
+TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
+{
+    FFont.setPixelSize(32);
+    FFont.setBold(true);
+    FFont.setStyleHint(QFont::TypeWriter);
+}
+
+TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour) const
+{
+    const QString text = QString::number(value);
+    const QFontMetrics metrics(FFont);
+    TNumberImage number;
+    number.Width = metrics.horizontalAdvance(text);
+    number.Image = QImage(std::max(number.Width, 1), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    number.Image.fill(Qt::transparent);
+    QPainter painter(&number.Image);
+    painter.setFont(FFont);
+    painter.setPen(colour);
+    painter.drawText(0, metrics.ascent(), text);
+    return number;
+}
+
+const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool target)
+{
+    auto& cache = target ? FTargets : FValues;
+    TNumberImage& number = cache.at(static_cast<std::size_t>(value));
+    if (number.Image.isNull())
+        number = RenderNumber(value, target ? TargetColour : ValueColour);
+    return number;
+}
+
+void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage& background)
+{
+    CellWidth = cells[ciZero].width();
+    CellHeight = cells[ciZero].height();
+    QPainter painter(&buffer);
+    painter.fillRect(buffer.rect(), Qt::black);
+    painter.drawImage(0, 0, background);
+    int top = buffer.height() - BoardGap - CellHeight;
+    for (int row = 0; row < BoardRows; ++row) {
+        if (RowKind[row] == RowEmpty)
+            break;
+        DrawRow(painter, cells, row, top);
+        top -= CellHeight + BoardGap;
+    }
+}
+
+void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int row, int top)
+{
+    const uint8_t kind = RowKind[row];
+    const TRowBits& bits = RowBits[row];
+    bool oneSeen = false;
+    for (int k = 0; k < RowCells; ++k) {
+        const bool one = bits[RowCells - 1 - k] == 1;
+        painter.drawImage(FirstColumnLeft + k * (CellWidth + BoardGap), top, cells[CellImageFor(kind, one, oneSeen)]);
+        oneSeen = oneSeen || one;
+    }
+    const TNumberImage& target = Number(RowTarget[row], true);
+    painter.drawImage(TargetRightEdge - target.Width, top + NumberTopOffset, target.Image);
+    const int32_t value = BitsToNumber(bits);
+    if (value != 0)
+        painter.drawImage(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset,
+                          Number(value, false).Image);
+}

@@ -1,0 +1,48 @@
+// Composes the whole board from the model into a back buffer: background, tiles, and both numbers per row.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <array>
+
+// The order of the six cell images as the main window holds them.
+enum TCellImage {
+    ciZero = 0,       // IMG0: a 0 left of an active row's first 1
+    ciZeroSolved = 1, // IMG0R: a 0 right of a solved row's first 1
+    ciZeroActive = 2, // IMG0A: a 0 right of an active row's first 1
+    ciOne = 3,        // IMG1
+    ciOneSolved = 4,  // IMG1R
+    ciEmpty = 5,      // IMGEMPTY: a 0 left of a solved row's first 1
+};
+
+using TCellImages = std::array<QImage, 6>;
+
+// Board geometry shared by the renderer and the pointer input.
+constexpr int BoardGap = 3;
+constexpr int TargetRightEdge = 77;
+constexpr int FirstColumnLeft = 80;
+constexpr int NumberTopOffset = 15;
+
+class TBoardRenderer {
+public:
+    TBoardRenderer();
+    // Draws the board into the buffer and writes CellWidth and CellHeight from the IMG0 tile.
+    void Draw(QImage& buffer, const TCellImages& cells, const QImage& background);
+
+private:
+    // A number drawn once in one colour, kept for every later frame.
+    struct TNumberImage {
+        QImage Image;
+        int Width = 0;
+    };
+    const TNumberImage& Number(int value, bool target);
+    TNumberImage RenderNumber(int value, const QColor& colour) const;
+    void DrawRow(QPainter& painter, const TCellImages& cells, int row, int top);
+
+    QFont FFont;
+    std::array<TNumberImage, 256> FTargets;
+    std::array<TNumberImage, 256> FValues;
+};
+
+// Which of the six images shows a cell.
+TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen);

@@ -1,0 +1,27 @@
+// TPaintBox. A press grabs the pointer in Qt, so the release after it arrives here even outside the box.
+#include "view/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/errors.h"
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (OnPaint)
+        Guarded([&] { OnPaint(painter); });
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!OnMouseUp)
+        return;
+    const QPoint at = event->position().toPoint();
+    Guarded([&] { OnMouseUp(event->button(), at.x(), at.y()); });
+}

@@ -1,0 +1,30 @@
+// Pointer input over the renderer's geometry.
+#include "view/pointer_input.h"
+
+#include "engine/board.h"
+#include "engine/game_engine.h"
+#include "view/board_renderer.h"
+
+TCellHit CellAt(int paintBoxHeight, int x, int y)
+{
+    // C++ division truncates toward zero, so a release just outside the edge still lands on the edge cell.
+    const int32_t row = CheckedSub(paintBoxHeight, y) / CheckedAdd(CellHeight, BoardGap);
+    const int32_t column = CheckedSub(x, TargetRightEdge) / CheckedAdd(CellWidth, BoardGap);
+    const int32_t bit = RowCells - 1 - column;
+    if (row < 0 || row >= BoardRows || bit < 0 || bit >= RowCells)
+        return {};
+    return {row, bit};
+}
+
+void PaintBox1MouseUp(TGameEngine& game, int paintBoxHeight, int x, int y)
+{
+    if (GameOver)
+        return;
+    const TCellHit hit = CellAt(paintBoxHeight, x, y);
+    if (hit.Row < 0 || RowKind[hit.Row] != RowActive)
+        return;
+    uint8_t& cell = RowBits[hit.Row][hit.Bit];
+    cell = static_cast<uint8_t>(1 - cell);
+    game.DrawBoard();
+    game.CheckRow(hit.Row, hit.Bit);
+}
