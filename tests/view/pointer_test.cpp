@@ -1,0 +1,86 @@
+// Pointer input: the hit areas of the board and what a release does to the model.
+#include <gtest/gtest.h>
+
+#include "engine/board.h"
+#include "tests/engine/engine_fixture.h"
+#include "view/pointer_input.h"
+
+namespace {
+
+TEST(HitAreas, ReleasePositionsMapToCells)
+{
+    ResetBoardState();
+    CellWidth = 50;
+    CellHeight = 62;
+    struct Case {
+        int x, y;
+        int32_t row, bit;
+    };
+    const Case cases[] = {
+        {100, 7, 5, 7},    {100, 71, 5, 7},   {100, 72, 4, 7},   {100, 6, -1, -1}, {100, 0, -1, -1},
+        {100, -40, -1, -1}, {100, 331, 1, 7}, {100, 332, 0, 7},  {100, 396, 0, 7}, {100, 460, 0, 7},
+        {100, 461, -1, -1}, {25, 350, 0, 7},  {24, 350, -1, -1}, {-3, 350, -1, -1}, {129, 350, 0, 7},
+        {130, 350, 0, 6},  {447, 350, 0, 1},  {448, 350, 0, 0},  {500, 350, 0, 0}, {501, 350, -1, -1},
+        {2000, 350, -1, -1}, {100, 267, 1, 7}, {100, 266, 2, 7},
+    };
+    for (const Case& c : cases) {
+        const TCellHit hit = CellAt(396, c.x, c.y);
+        EXPECT_EQ(hit.Row, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(hit.Row < 0 ? -1 : hit.Bit, c.bit) << c.x << "," << c.y;
+    }
+    ResetBoardState();
+}
+
+class PointerTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        game->AddTimer.SetEnabled(false);
+        CellWidth = 50;
+        CellHeight = 62;
+    }
+    void Release(int x, int y) { PaintBox1MouseUp(*game, 396, x, y); }
+};
+
+TEST_F(PointerTest, ReleaseTogglesRedrawsThenJudges)
+{
+    PlaceRow(0, 4);
+    const int draws = game->Draws;
+    Release(80 + 7 * 53 + 10, 350); // bit 0, which 4 lacks
+    EXPECT_EQ(RowBits[0][0], 1);
+    EXPECT_EQ(game->Draws, draws + 1);
+    EXPECT_EQ(game->FScore, -50);
+    Release(80 + 7 * 53 + 10, 350);
+    EXPECT_EQ(RowBits[0][0], 0);
+    Release(80 + 5 * 53 + 10, 350); // bit 2 solves the row
+    Advance(1);
+    EXPECT_EQ(RowKind[0], RowSolved);
+}
+
+TEST_F(PointerTest, ReleasesThatChangeNothing)
+{
+    PlaceRow(0, 4, RowSolved);
+    PlaceRow(1, 8);
+    const int draws = game->Draws;
+    Release(100, 350); // solved row
+    Release(100, 200); // empty row 2
+    Release(10, 300);  // left of the board
+    GameOver = true;
+    Release(100, 300); // row 1, but the game has ended
+    EXPECT_EQ(BitsToNumber(RowBits[0]), 0);
+    EXPECT_EQ(BitsToNumber(RowBits[1]), 0);
+    EXPECT_EQ(game->Draws, draws);
+    EXPECT_EQ(game->FScore, 0);
+}
+
+TEST_F(PointerTest, TopPixelLineOfATileBelongsToTheRowAbove)
+{
+    PlaceRow(0, 1);
+    PlaceRow(1, 2);
+    Release(100, 331); // top line of row 0's tile
+    EXPECT_EQ(RowBits[1][7], 1);
+    EXPECT_EQ(RowBits[0][7], 0);
+}
+
+} // namespace
