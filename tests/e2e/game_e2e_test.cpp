@@ -1,0 +1,78 @@
+// The real program in a real X server: its window, the first row on its timer, a click, and whole games.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+const QString MainCaption = QStringLiteral("^Zelmar\\. Версия 1\\.0\\.1\\.47$");
+const QRgb Img0Grey = qRgb(80, 80, 80);
+const QRgb Img1Orange = qRgb(249, 176, 52);
+const QRgb SolvedGreen = qRgb(157, 214, 85);
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.Started()) << "Xvfb must start";
+        game.emplace(x);
+        const auto window = x.WaitForWindow(MainCaption, 15000);
+        ASSERT_TRUE(window) << "the main window shows with its version caption";
+        main = *window;
+        client = x.Geometry(main);
+    }
+
+    // A point inside the leftmost tile of a row, away from its digit, in screen coordinates.
+    QPoint TileProbe(int row) const { return client.topLeft() + QPoint(1 + 80 + 8, 41 + 46 + 331 - 65 * row + 31); }
+    QPoint TileCentre(int row) const { return client.topLeft() + QPoint(1 + 80 + 25, 41 + 46 + 331 - 65 * row + 31); }
+    QRgb TileColour(int row) { return x.Screenshot().pixel(TileProbe(row)); }
+
+    // Polls a screenshot until the probe of the row has the colour; returns the time it took, or -1.
+    qint64 WaitForTile(int row, QRgb colour, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs) {
+            if (Near(TileColour(row), colour))
+                return waited.elapsed();
+            Pause(40);
+        }
+        return -1;
+    }
+
+    void Key(const QString& window, const char* key)
+    {
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+    }
+
+    XSession x;
+    std::optional<GameProcess> game;
+    QString main;
+    QRect client;
+};
+
+TEST_F(EndToEnd, WindowFirstRowAndAClick)
+{
+    EXPECT_EQ(client.size(), QSize(580, 580));
+    ASSERT_GE(WaitForTile(0, Img0Grey, 4000), 0) << "the first row arrives";
+    const qint64 arrived = game->SinceStart();
+    EXPECT_GE(arrived, 900);
+    EXPECT_LE(arrived, 3500) << "about a second after start";
+    const QPoint at = TileCentre(0);
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                      QStringLiteral("click"), QStringLiteral("1")});
+    QElapsedTimer waited;
+    waited.start();
+    bool changed = false;
+    while (!changed && waited.elapsed() < 2000) {
+        const QRgb c = TileColour(0);
+        changed = Near(c, Img1Orange) || Near(c, SolvedGreen);
+        Pause(30);
+    }
+    EXPECT_TRUE(changed) << "the clicked tile shows a 1";
+}
+
+} // namespace

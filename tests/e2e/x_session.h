@@ -1,0 +1,51 @@
+// A real X server (Xvfb) for one test, with the game started in it, screenshots and synthetic input.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Started() const { return !FDisplay.isEmpty(); }
+    // Runs an X client to completion and returns its standard output.
+    QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000);
+    QImage Screenshot();
+    // Polls until a visible window's name matches the pattern; returns its id.
+    std::optional<QString> WaitForWindow(const QString& pattern, int timeoutMs);
+    QRect Geometry(const QString& window);
+    QString Display() const { return FDisplay; }
+
+private:
+    QProcess FServer;
+    QString FDisplay;
+};
+
+// The game, copied into a folder of its own so that its record file lands there.
+class GameProcess {
+public:
+    explicit GameProcess(const XSession& x);
+    ~GameProcess();
+    qint64 SinceStart() const { return FStarted.elapsed(); }
+    QString Folder() const { return FFolder.path(); }
+    QProcess& Process() { return FProcess; }
+
+private:
+    QTemporaryDir FFolder;
+    QProcess FProcess;
+    QElapsedTimer FStarted;
+};
+
+// Whether a colour is within a tolerance of another, channel by channel.
+bool Near(QRgb pixel, QRgb wanted, int tolerance = 30);
+// Sleeps without blocking Qt's own processing; for the real program's real time only.
+void Pause(int ms);
