@@ -76,3 +76,34 @@ TEST_F(EndToEnd, WindowFirstRowAndAClick)
 }
 
 } // namespace
+
+namespace {
+
+const QString EndDialogCaption = QStringLiteral("^Zelmar$");
+
+TEST_F(EndToEnd, GamesEndPlayAgainAndFinish)
+{
+    // Left alone, rows come at 1, 6, 11, 16, 21 and 26 s; the tick at 31 s finds the board full.
+    auto dialog = x.WaitForWindow(EndDialogCaption, 40000);
+    ASSERT_TRUE(dialog) << "the end dialog appears";
+    const qint64 endedAt = game->SinceStart();
+    EXPECT_GE(endedAt, 30000);
+    EXPECT_LE(endedAt, 35000) << "about 31 s after start";
+    EXPECT_TRUE(QFile::exists(game->Folder() + QStringLiteral("/zelmar.dat"))) << "the table was updated first";
+
+    Key(*dialog, "Return");
+    ASSERT_GE(WaitForTile(0, Img0Grey, 1500), 0) << "the next game's first row comes at once";
+    EXPECT_FALSE(Near(TileColour(1), Img0Grey)) << "and only one row";
+    const qint64 restartedAt = game->SinceStart();
+
+    dialog = x.WaitForWindow(EndDialogCaption, 40000);
+    ASSERT_TRUE(dialog) << "the second game ends too";
+    EXPECT_NEAR(game->SinceStart() - restartedAt, 30000, 3000);
+    Key(*dialog, "Escape");
+    ASSERT_TRUE(game->Process().waitForFinished(10000)) << "Escape finishes the program";
+    EXPECT_EQ(game->Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->Process().exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(game->Folder() + QStringLiteral("/zelmar.dat")));
+}
+
+} // namespace
