@@ -3,12 +3,19 @@
 #include "app/windows.h"
 #include "ui/application.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Zelmar"));
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/images/ICON48.png")));
     InstallFontSubstitutes();
+    // Qt's own buttons (message boxes) speak Russian like the rest of the game.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        TApplication::installTranslator(&qtRussian);
     CreateWindows();
     MainForm->show();
     const int status = TApplication::exec();

@@ -154,6 +154,12 @@ int TMainForm::ShowEndGameDialog() { return EndGameForm ? ShowModal(*EndGameForm
 
 void TMainForm::CloseMainWindow() { close(); }
 
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
 void TMainForm::ReportFirstFrame()
 {
     // A measuring hook for the start-up benchmark; the game itself reads no environment.

@@ -31,6 +31,8 @@ protected:
     void AddResult(int32_t score) override;
     int ShowEndGameDialog() override;
     void CloseMainWindow() override;
+    // Closing the main window ends the program, even with the rules or records still open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

@@ -55,9 +55,10 @@ void ExpectInvariants(const TestEngine& game, int32_t highestScore)
         ASSERT_TRUE(UsedNumbers.Contains(t));
         for (int32_t c = 0; c < RowCells; ++c)
             ASSERT_LE(RowBits[r][c], 1);
-        for (int32_t s = 0; s < r; ++s)
+        for (int32_t s = 0; s < r; ++s) {
             if (RowTarget[s] == t)
-                ASSERT_TRUE(OneBits(t) == 1) << "only the level-0 rule repeats a target";
+                ASSERT_EQ(OneBits(t), 1) << "only the level-0 rule repeats a target";
+        }
     }
     ASSERT_EQ(game.FPendingRemovals, game.SecondStages());
     ASSERT_EQ(game.FBestScore, highestScore);

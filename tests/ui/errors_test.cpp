@@ -1,0 +1,48 @@
+// The application's error handler: faults in handlers are reported in Russian and never cross Qt.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <climits>
+#include <new>
+
+#include "engine/checked.h"
+#include "tests/support/scripted.h"
+
+namespace {
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw EIntOverflow();
+        return QObject::event(e);
+    }
+};
+
+TEST(ErrorHandler, GuardedReportsEachKindOfFault)
+{
+    ScriptedWorld world;
+    Guarded([] { CheckedAdd(INT_MAX, 1); });
+    Guarded([] { CheckedSub(INT_MIN, 1); });
+    Guarded([] { CheckedMul(1 << 20, 1 << 12); });
+    Guarded([] { TCheckedArray<int, 3>{}[3]; });
+    Guarded([] { throw std::bad_alloc(); });
+    Guarded([] { throw 42; });
+    EXPECT_EQ(world.Errors, (std::vector<std::string>{"Целочисленное переполнение", "Целочисленное переполнение",
+                                                      "Целочисленное переполнение", "Ошибка проверки диапазона",
+                                                      "Недостаточно памяти", "Неизвестная ошибка"}));
+}
+
+TEST(ErrorHandler, AnExceptionInAnEventHandlerStopsAtTheApplication)
+{
+    ScriptedWorld world;
+    Throwing target;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&target, &event);
+    EXPECT_EQ(world.Errors, std::vector<std::string>{"Целочисленное переполнение"});
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// TTimer on the virtual clock: when countdowns start afresh, and a timer that frees itself in its tick.
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted.h"
+#include "ui/timer.h"
+
+namespace {
+
+class Counter : public TObject {
+public:
+    void Tick(TObject*) { ++Ticks; }
+    void Other(TObject*) { ++OtherTicks; }
+    void FreeSender(TObject* sender)
+    {
+        ++Ticks;
+        static_cast<TTimer*>(sender)->Free();
+    }
+    void Throw(TObject*) { throw ERangeError(); }
+    int Ticks = 0;
+    int OtherTicks = 0;
+};
+
+class TimerTest : public ::testing::Test {
+protected:
+    ScriptedWorld world;
+    Counter counter;
+};
+
+TEST_F(TimerTest, DefaultsAndTicks)
+{
+    TTimer timer;
+    EXPECT_EQ(timer.Interval(), 1000);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(world.Clock.DueTime(timer), -1) << "no countdown without a handler";
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    world.Clock.Advance(2999);
+    EXPECT_EQ(counter.Ticks, 2);
+    world.Clock.Advance(1);
+    EXPECT_EQ(counter.Ticks, 3);
+}
+
+TEST_F(TimerTest, ChangesRestartTheCountdownAndUnchangedValuesDoNot)
+{
+    TTimer timer;
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int64_t due; // after the step, with the clock at 600
+    };
+    world.Clock.Advance(600);
+    const Step steps[] = {
+        {"same interval", [&] { timer.SetInterval(1000); }, 1000},
+        {"same enabled", [&] { timer.SetEnabled(true); }, 1000},
+        {"same handler", [&] { timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick)); }, 1000},
+        {"new handler", [&] { timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Other)); }, 1600},
+        {"new interval", [&] { timer.SetInterval(300); }, 900},
+        {"disabled", [&] { timer.SetEnabled(false); }, -1},
+        {"interval while disabled", [&] { timer.SetInterval(200); }, -1},
+        {"enabled", [&] { timer.SetEnabled(true); }, 800},
+        {"no interval", [&] { timer.SetInterval(0); }, -1},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(world.Clock.DueTime(timer), s.due) << s.what;
+    }
+}
+
+TEST_F(TimerTest, TimerFreesItselfInItsOwnTick)
+{
+    auto* timer = new TTimer();
+    timer->SetInterval(10);
+    timer->SetOnTimer(TNotifyEvent::Of(&counter, &Counter::FreeSender));
+    world.Clock.Advance(100);
+    EXPECT_EQ(counter.Ticks, 1);
+    EXPECT_TRUE(world.Clock.Idle());
+}
+
+TEST_F(TimerTest, AFaultInATickIsReportedAndTheTimerRunsOn)
+{
+    TTimer timer;
+    timer.SetInterval(10);
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Throw));
+    world.Clock.Advance(25);
+    EXPECT_EQ(world.Errors, (std::vector<std::string>{"Ошибка проверки диапазона", "Ошибка проверки диапазона"}));
+}
+
+TEST_F(TimerTest, VirtualClockFiresInTimeOrderAndProcessMessagesOnceEach)
+{
+    std::vector<int> order;
+    world.Clock.At(30, [&] { order.push_back(30); });
+    world.Clock.At(10, [&] { order.push_back(10); });
+    world.Clock.At(20, [&] {
+        order.push_back(20);
+        world.Clock.At(25, [&] { order.push_back(25); });
+    });
+    world.Clock.Advance(100);
+    EXPECT_EQ(order, (std::vector<int>{10, 20, 25, 30}));
+
+    TTimer timer;
+    timer.SetInterval(100);
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    world.Clock.Sleep(350); // blocked: nothing fires
+    EXPECT_EQ(counter.Ticks, 0);
+    world.Clock.ProcessMessages(); // one tick for the overdue timer, as a real queue holds one
+    EXPECT_EQ(counter.Ticks, 1);
+}
+
+} // namespace
