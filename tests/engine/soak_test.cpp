@@ -56,8 +56,9 @@ void ExpectInvariants(const TestEngine& game, int32_t highestScore)
         for (int32_t c = 0; c < RowCells; ++c)
             ASSERT_LE(RowBits[r][c], 1);
         for (int32_t s = 0; s < r; ++s) {
-            if (RowTarget[s] == t)
+            if (RowTarget[s] == t) {
                 ASSERT_EQ(OneBits(t), 1) << "only the level-0 rule repeats a target";
+            }
         }
     }
     ASSERT_EQ(game.FPendingRemovals, game.SecondStages());
