@@ -1,0 +1,36 @@
+// TEndGameForm.
+#include "app/endgame_form.h"
+
+#include <QPixmap>
+#include <QShowEvent>
+#include <QString>
+
+TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // uic sizes a top window but drops its stored place; the dialog opens there, not centred.
+    move(418, 249);
+    const QPixmap picture = Image1->pixmap();
+    if (!picture.isNull())
+        Image1->resize(picture.size());
+    connect(NewBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(FinishBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::number(score)); }
+
+int TEndGameForm::ShowAndWait() { return ShowModal(*this); }
+
+int TEndGameForm::ShowResult(int32_t score)
+{
+    SetScore(score);
+    return ShowAndWait();
+}
+
+void TEndGameForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        NewBtn->setFocus(Qt::OtherFocusReason);
+    TForm::showEvent(event);
+}

@@ -1,0 +1,28 @@
+// The rules window: the rules text and picture, standing beside the game until the player closes it.
+#pragma once
+
+#include <QString>
+
+#include "ui/form.h"
+#include "ui_help_form.h"
+
+class QKeyEvent;
+class QShowEvent;
+
+// Shown by the main window's rules button through ShowAndRaise(), which also brings an open one to the front.
+class THelpForm : public TForm, public Ui::THelpForm {
+    Q_OBJECT
+public:
+    // The picture is decoded here, once; one that cannot be read leaves the window without a picture.
+    explicit THelpForm(QWidget* parent = nullptr,
+                       const QString& picture = QStringLiteral(":/images/RULES.jpg"));
+
+    // Hides the window; the next showing finds it as it was.
+    void OKButtonClick();
+
+protected:
+    // Escape does nothing here: the window has no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Every opening is centred on the screen.
+    void showEvent(QShowEvent* event) override;
+};
