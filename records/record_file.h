@@ -1,0 +1,43 @@
+// The record file: where it lives, its scrambled byte format, the record line and the default table.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Record lines in code page 1251, best first, as the file holds them.
+using TRecordLines = std::vector<std::string>;
+
+// The generator's state before the first byte is scrambled, the same for reading and writing.
+constexpr uint32_t ScrambleSeed = 0x2F6B1D93u;
+
+inline constexpr const char* RecordFileName = "zelmar.dat";
+
+// "zelmar.dat" in the folder of the running executable.
+QString DefaultRecordPath();
+
+// The table used whenever the file gives none.
+const TRecordLines& DefaultRecords();
+
+// Lines joined with CR LF, none after the last.
+std::string JoinRecords(const TRecordLines& lines);
+// The inverse of JoinRecords: only the pair CR LF separates, so there is always at least one line.
+TRecordLines SplitRecords(std::string_view text);
+
+// Reseeds the game's generator and XORs each byte with one draw of Random(256); applying it twice restores the data.
+void Scramble(std::string& data);
+
+// The score a line ranks by, read from its first five characters; 0 when they hold no whole number.
+int32_t LineScore(std::string_view line);
+// The score right-aligned in five characters and one blank, longer scores pushing the blank right.
+std::string ScoreField(int32_t score);
+// The score field followed by the name; line breaks in the name become blanks, as they would split the line.
+std::string RecordLine(int32_t score, std::string_view name);
+
+// Fills the lines from the file, or with the default table when it gives none.
+// Returns false when a file exists but could not be read; never throws.
+bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept;
+// Replaces the file with the scrambled table; a failure leaves the old file whole. Never throws.
+bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;

@@ -1,0 +1,52 @@
+// The records window: the table of the ten best results, its file, and the entry of a finished game.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "records/record_file.h"
+#include "ui/form.h"
+#include "ui_record_form.h"
+
+class TNameForm;
+
+class TRecordForm : public TForm, public Ui::TRecordForm {
+    Q_OBJECT
+public:
+    explicit TRecordForm(QWidget* parent = nullptr);
+    ~TRecordForm() override;
+
+    // Refills the list from the file, or with the default table, and writes it back when the file was readable.
+    void LoadRecords();
+    // Enters a finished game's score when it beats a line, asking the name; keeps the table at ten lines.
+    void AddResult(int32_t score);
+    // Writes the list to the file; a failure is ignored.
+    void SaveRecords();
+    // Reloads the table, fills both texts and shows the window without waiting.
+    void ShowRecords();
+
+    // The file the table lives in; "zelmar.dat" beside the executable unless set.
+    void SetRecordPath(const QString& path) { FRecordPath = path; }
+    const QString& RecordPath() const { return FRecordPath; }
+    // Where the run's best score comes from; with none it reads 0.
+    void SetBestScoreSource(std::function<int32_t()> source) { FBestScoreSource = std::move(source); }
+
+    const TRecordLines& Records() const { return FRecords; }
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    TNameForm& TheNameForm();
+    void CentreOnScreen();
+
+    TRecordLines FRecords;
+    QString FRecordPath;
+    std::function<int32_t()> FBestScoreSource;
+    // Used only when the program made no name dialog of its own.
+    std::unique_ptr<TNameForm> FOwnNameForm;
+};
+
+// The one records window of the process; program entry creates it.
+extern TRecordForm* RecordForm;

@@ -1,0 +1,61 @@
+// Helpers of the record tests: a temporary folder for the table, raw and scrambled file access, readable lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+
+#include "records/codepage.h"
+#include "records/record_file.h"
+
+// Reads a whole file as bytes; empty when it cannot be read.
+inline std::string ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+inline void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+inline std::string Scrambled(std::string text)
+{
+    Scramble(text);
+    return text;
+}
+
+// Lines as the player reads them.
+inline QStringList Readable(const TRecordLines& lines)
+{
+    QStringList result;
+    for (const std::string& line : lines)
+        result << DecodeCp1251(line);
+    return result;
+}
+
+inline std::string Cp1251(const QString& text) { return EncodeCp1251(text); }
+
+// A fresh folder holding (or not yet holding) the table file.
+class RecordFolder : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+
+    QString Path() const { return Dir.filePath(QStringLiteral("zelmar.dat")); }
+    // Stores the table text as the game stores it.
+    void WriteText(const std::string& text) { WriteBytes(Path(), Scrambled(text)); }
+    void WriteLines(const TRecordLines& lines) { WriteText(JoinRecords(lines)); }
+    // The table text the file holds now.
+    std::string FileText() const { return Scrambled(ReadBytes(Path())); }
+
+    QTemporaryDir Dir;
+};
