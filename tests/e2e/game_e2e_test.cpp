@@ -75,6 +75,26 @@ TEST_F(EndToEnd, WindowFirstRowAndAClick)
     EXPECT_TRUE(changed) << "the clicked tile shows a 1";
 }
 
+TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
+{
+    ASSERT_GE(WaitForTile(0, Img0Grey, 4000), 0);
+    const QPoint at = TileCentre(0);
+    const QPoint below = client.topLeft() + QPoint(at.x() - client.left(), 41 + 46 + 396 + 40);
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                      QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                                      QString::number(below.x()), QString::number(below.y()), QStringLiteral("mouseup"),
+                                      QStringLiteral("1")});
+    QElapsedTimer waited;
+    waited.start();
+    bool changed = false;
+    while (!changed && waited.elapsed() < 2000) {
+        const QRgb c = TileColour(0);
+        changed = Near(c, Img1Orange) || Near(c, SolvedGreen);
+        Pause(30);
+    }
+    EXPECT_TRUE(changed) << "the pointer stays with the board from press to release";
+}
+
 } // namespace
 
 namespace {
