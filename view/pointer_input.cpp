@@ -8,12 +8,13 @@
 TCellHit CellAt(int paintBoxHeight, int x, int y)
 {
     // C++ division truncates toward zero, so a release just outside the edge still lands on the edge cell.
-    const int32_t row = CheckedSub(paintBoxHeight, y) / CheckedAdd(CellHeight, BoardGap);
-    const int32_t column = CheckedSub(x, TargetRightEdge) / CheckedAdd(CellWidth, BoardGap);
-    const int32_t bit = RowCells - 1 - column;
+    // Wide arithmetic: no position the window system reports, however far off, can overflow.
+    const int64_t row = (int64_t{paintBoxHeight} - y) / (int64_t{CellHeight} + BoardGap);
+    const int64_t column = (int64_t{x} - TargetRightEdge) / (int64_t{CellWidth} + BoardGap);
+    const int64_t bit = RowCells - 1 - column;
     if (row < 0 || row >= BoardRows || bit < 0 || bit >= RowCells)
         return {};
-    return {row, bit};
+    return {static_cast<int32_t>(row), static_cast<int32_t>(bit)};
 }
 
 void PaintBox1MouseUp(TGameEngine& game, int paintBoxHeight, int x, int y)

@@ -1,6 +1,8 @@
 // Pointer input: the hit areas of the board and what a release does to the model.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/board.h"
 #include "tests/engine/engine_fixture.h"
 #include "view/pointer_input.h"
@@ -22,6 +24,7 @@ TEST(HitAreas, ReleasePositionsMapToCells)
         {100, 461, -1, -1}, {25, 350, 0, 7},  {24, 350, -1, -1}, {-3, 350, -1, -1}, {129, 350, 0, 7},
         {130, 350, 0, 6},  {447, 350, 0, 1},  {448, 350, 0, 0},  {500, 350, 0, 0}, {501, 350, -1, -1},
         {2000, 350, -1, -1}, {100, 267, 1, 7}, {100, 266, 2, 7},
+        {INT_MIN, INT_MAX, -1, -1}, {INT_MAX, INT_MIN, -1, -1},
     };
     for (const Case& c : cases) {
         const TCellHit hit = CellAt(396, c.x, c.y);
