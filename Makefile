@@ -20,5 +20,31 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Benchmarks in a Release build of their own; each prints its ratio against a floor measured in the same run.
+bench: setup
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target zelmar_bench
+	build-bench/bench/zelmar_bench
+
+# The whole suite under AddressSanitizer and UBSan; any report fails the run.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/data/lsan-qt.supp
+test-sanitize: setup
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The record file's fuzzer (clang's libFuzzer) for FUZZ_SECONDS; inputs that break it land in build-fuzz/crashes/.
+FUZZ_SECONDS ?= 120
+fuzz:
+	@scripts/setup.sh --sanitize
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target record_file_fuzzer
+	@mkdir -p build-fuzz/corpus build-fuzz/crashes
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/data/lsan-qt.supp build-fuzz/fuzz/record_file_fuzzer \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus
+
 clean:
 	rm -rf $(BUILD) build-*

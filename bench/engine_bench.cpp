@@ -1,0 +1,135 @@
+// Whole games played by a seeded random player under the virtual clock: how many events a second the engine handles.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/summary.h"
+#include "engine/board.h"
+#include "engine/game_engine.h"
+#include "engine/random.h"
+#include "ui/clock.h"
+#include "ui/errors.h"
+#include "ui/modal.h"
+#include "ui/virtual_clock.h"
+
+namespace {
+
+// The engine with its window hooks reduced to counting; each end dialog answers "play again" until the last game.
+class BenchEngine : public TGameEngine {
+public:
+    int GamesLeft = 0;
+    int Games = 0;
+    bool Closed = false;
+
+    void Click(int32_t row, int32_t cell)
+    {
+        if (GameOver || RowKind[row] != RowActive)
+            return;
+        RowBits[row][cell] = static_cast<uint8_t>(1 - RowBits[row][cell]);
+        DrawBoard();
+        CheckRow(row, cell);
+    }
+
+protected:
+    int ShowEndGameDialog() override
+    {
+        ++Games;
+        return --GamesLeft > 0 ? mrOk : mrCancel;
+    }
+    void CloseMainWindow() override { Closed = true; }
+};
+
+// Usually a needed bit of an active row, sometimes a wrong one, after a pause of up to 1.5 s.
+class RandomPlayer {
+public:
+    explicit RandomPlayer(uint32_t seed) : FRng(seed) {}
+
+    void Move(BenchEngine& game)
+    {
+        FActive.clear();
+        for (int32_t r = 0; r < BoardRows; ++r)
+            if (RowKind[r] == RowActive)
+                FActive.push_back(r);
+        if (FActive.empty())
+            return;
+        const int32_t row = FActive[Pick(FActive.size())];
+        TRowBits want;
+        NumberToBits(RowTarget[row], want);
+        FNeeded.clear();
+        for (int32_t c = 0; c < RowCells; ++c)
+            if (RowBits[row][c] != want[c])
+                FNeeded.push_back(c);
+        const bool wrong = FNeeded.empty() || Pick(5) == 0;
+        game.Click(row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())]);
+    }
+
+    int64_t Pause() { return 1 + static_cast<int64_t>(Pick(1500)); }
+    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(FRng); }
+
+private:
+    std::mt19937 FRng;
+    std::vector<int32_t> FActive, FNeeded;
+};
+
+// One event is one click of the player or one step of the clock, in which every timer falling due fires.
+void BM_EngineRandomGames(benchmark::State& state)
+{
+    constexpr int GamesPerIteration = 20;
+    VirtualClock clock;
+    SetClock(&clock);
+    int errors = 0;
+    SetErrorHandler([&](const std::string&) { ++errors; });
+    int64_t events = 0, clicks = 0, games = 0, virtualMs = 0;
+    uint32_t seed = 1;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ResetBoardState();
+        RandSeed = seed;
+        BenchEngine game;
+        game.GamesLeft = GamesPerIteration;
+        game.FPendingRemovals = 0;
+        game.FBestScore = 0;
+        game.NewGame();
+        RandomPlayer player(seed++);
+        const int64_t startMs = clock.Now();
+        while (!game.Closed) {
+            clock.Advance(player.Pause());
+            ++events;
+            const int moves = static_cast<int>(player.Pick(3));
+            for (int i = 0; i < moves && !GameOver; ++i) {
+                player.Move(game);
+                ++events;
+                ++clicks;
+            }
+        }
+        games += game.Games;
+        virtualMs += clock.Now() - startMs;
+    }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    SetErrorHandler(nullptr);
+    SetClock(nullptr);
+    ResetBoardState();
+    if (errors > 0 || games != static_cast<int64_t>(state.iterations()) * GamesPerIteration) {
+        state.SkipWithError("the games did not run as expected");
+        return;
+    }
+    state.counters["events_per_s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+    state.counters["clicks_per_s"] = benchmark::Counter(static_cast<double>(clicks), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["virtual_s_per_game"] = static_cast<double>(virtualMs) / 1000.0 / static_cast<double>(games);
+    state.SetItemsProcessed(events);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "engine: %.0f events/s (%.0f clicks/s, %.1f games/s, %.0f virtual s per game, %lld games)",
+                  static_cast<double>(events) / wallSeconds, static_cast<double>(clicks) / wallSeconds,
+                  static_cast<double>(games) / wallSeconds, static_cast<double>(virtualMs) / 1000.0 / static_cast<double>(games),
+                  static_cast<long long>(games));
+    RecordFigure("engine", line);
+}
+BENCHMARK(BM_EngineRandomGames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

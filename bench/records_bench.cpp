@@ -1,0 +1,109 @@
+// Loading and saving the record table from files of 1 KB to 10 MB: the cost per byte must stay flat.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/summary.h"
+#include "records/record_file.h"
+#include "records/record_form.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A table text of about the given size made of record lines, as a long-lived file could hold.
+std::string TableOfSize(std::size_t bytes)
+{
+    const TRecordLines& defaults = DefaultRecords();
+    std::string text;
+    text.reserve(bytes + 64);
+    for (std::size_t i = 0; text.size() < bytes; ++i) {
+        if (!text.empty())
+            text += "\r\n";
+        text += RecordLine(static_cast<int32_t>(99999 - i % 99999), defaults[i % defaults.size()].substr(6));
+    }
+    text.resize(bytes);
+    return text;
+}
+
+bool WriteScrambled(const QString& path, std::string text)
+{
+    Scramble(text);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+}
+
+// The sizes take turns round by round, so that a slow spell of the machine hits all of them alike;
+// the smaller ones run more often in a round to get as many samples for the same time.
+void BM_RecordFileLoadSave(benchmark::State& state)
+{
+    struct Size {
+        std::size_t Bytes;
+        int PerRound;
+        const char* Name;
+    };
+    const Size sizes[] = {{1u << 10, 64, "1 KB"}, {100u << 10, 16, "100 KB"}, {1u << 20, 4, "1 MB"}, {10u << 20, 1, "10 MB"}};
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::vector<std::unique_ptr<TRecordForm>> forms;
+    for (const Size& s : sizes) {
+        const QString path = dir.filePath(QString::fromLatin1(s.Name).remove(QLatin1Char(' ')) + QStringLiteral(".dat"));
+        if (!WriteScrambled(path, TableOfSize(s.Bytes))) {
+            state.SkipWithError("cannot write a table file");
+            return;
+        }
+        forms.push_back(std::make_unique<TRecordForm>());
+        forms.back()->SetRecordPath(path);
+        forms.back()->LoadRecords();
+    }
+
+    std::map<std::size_t, std::vector<double>> nsPerByte;
+    for (auto _ : state) {
+        double roundSeconds = 0;
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            for (int k = 0; k < sizes[i].PerRound; ++k) {
+                const auto start = Clock::now();
+                forms[i]->LoadRecords();
+                forms[i]->SaveRecords();
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                benchmark::DoNotOptimize(forms[i]->Records().data());
+                roundSeconds += seconds;
+                nsPerByte[sizes[i].Bytes].push_back(seconds * 1e9 / static_cast<double>(sizes[i].Bytes));
+            }
+        }
+        state.SetIterationTime(roundSeconds);
+    }
+    for (const Size& s : sizes) {
+        if (forms[static_cast<std::size_t>(&s - sizes)]->Records().size() < 2) {
+            state.SkipWithError("a table file did not load");
+            return;
+        }
+    }
+
+    std::string detail;
+    for (const Size& s : sizes) {
+        const double perByte = Median(nsPerByte[s.Bytes]);
+        state.counters[std::string("ns_per_byte_") + s.Name] = perByte;
+        char line[160];
+        std::snprintf(line, sizeof line, "record file %-6s: LoadRecords + SaveRecords median %10.3f ms, %7.3f ns/byte",
+                      s.Name, perByte * static_cast<double>(s.Bytes) / 1e6, perByte);
+        RecordFigure(std::string("records ") + s.Name, line);
+    }
+    const double ratio = Median(nsPerByte[10u << 20]) / Median(nsPerByte[100u << 10]);
+    state.counters["ratio_10MB_100KB"] = ratio;
+    RecordRatio("record file ns/byte 10 MB / 100 KB", ratio, 1.5, "");
+}
+BENCHMARK(BM_RecordFileLoadSave)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,66 @@
+// The closing summary of the benchmark run.
+#include "bench/summary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::vector<TRatio>& Ratios()
+{
+    static std::vector<TRatio> ratios;
+    return ratios;
+}
+
+std::vector<std::pair<std::string, std::string>>& Figures()
+{
+    static std::vector<std::pair<std::string, std::string>> figures;
+    return figures;
+}
+
+} // namespace
+
+void RecordRatio(const std::string& name, double value, double target, const std::string& detail)
+{
+    auto& ratios = Ratios();
+    const auto same = std::find_if(ratios.begin(), ratios.end(), [&](const TRatio& r) { return r.Name == name; });
+    if (same != ratios.end())
+        *same = {name, value, target, detail};
+    else
+        ratios.push_back({name, value, target, detail});
+}
+
+void RecordFigure(const std::string& key, const std::string& line)
+{
+    auto& figures = Figures();
+    const auto same = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.first == key; });
+    if (same != figures.end())
+        same->second = line;
+    else
+        figures.emplace_back(key, line);
+}
+
+bool PrintSummary()
+{
+    std::printf("\n==== Summary ====\n");
+    for (const auto& [key, line] : Figures())
+        std::printf("%s\n", line.c_str());
+    bool allMet = true;
+    for (const TRatio& r : Ratios()) {
+        const bool met = r.Value <= r.Target;
+        allMet = allMet && met;
+        std::printf("ratio %-34s %6.2fx  (target <= %.2fx: %s)  %s\n", r.Name.c_str(), r.Value, r.Target,
+                    met ? "met" : "NOT MET", r.Detail.c_str());
+    }
+    std::fflush(stdout);
+    return allMet;
+}
+
+double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}

@@ -1,0 +1,23 @@
+// The ratios the benchmarks measure against their floors, gathered for one closing summary.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TRatio {
+    std::string Name;
+    double Value;
+    double Target; // the largest value that meets the target
+    std::string Detail;
+};
+
+// Remembers a ratio for the summary; a later one of the same name replaces it.
+void RecordRatio(const std::string& name, double value, double target, const std::string& detail);
+// Remembers a plain figure (no target) for the summary; a later one of the same key replaces it.
+void RecordFigure(const std::string& key, const std::string& line);
+
+// Prints every figure and ratio with its target; true when all ratios meet their targets.
+bool PrintSummary();
+
+// The median of the samples (the mean of the middle two for an even count); 0 for none.
+double Median(std::vector<double> samples);

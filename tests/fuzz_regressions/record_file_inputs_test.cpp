@@ -1,0 +1,72 @@
+// Replays the fuzzer's seed inputs and every input it was once broken by through the same check the fuzzer runs.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "fuzz/record_file_check.h"
+
+namespace {
+
+QStringList InputsIn(const QString& folder)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (!name.startsWith(QLatin1Char('.')) && name != QStringLiteral("README.md"))
+            files << dir.filePath(name);
+    return files;
+}
+
+std::string Bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+void ExpectAllHold(const QStringList& inputs)
+{
+    TRecordFileCheck check;
+    ASSERT_TRUE(check.Ready());
+    for (const QString& path : inputs) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.exists());
+        EXPECT_EQ(check.Check(Bytes(path)), "");
+    }
+}
+
+TEST(RecordFileInputs, TheSeedInputsHold)
+{
+    const QStringList seeds = InputsIn(QStringLiteral(ZELMAR_SOURCE_DIR "/fuzz/corpus"));
+    EXPECT_FALSE(seeds.isEmpty());
+    ExpectAllHold(seeds);
+}
+
+TEST(RecordFileInputs, TheInputsThatOnceBrokeTheRecordFileHold)
+{
+    ExpectAllHold(InputsIn(QStringLiteral(ZELMAR_SOURCE_DIR "/tests/data/fuzz-regressions")));
+}
+
+// The check itself must notice a file whose table AddResult would change, or it would prove nothing.
+TEST(RecordFileInputs, TheCheckEntersABeatingScoreAndKeepsTen)
+{
+    TRecordFileCheck check;
+    ASSERT_TRUE(check.Ready());
+    std::string input(1, '\x01');
+    const int32_t score = 15000;
+    for (int i = 0; i < 4; ++i)
+        input += static_cast<char>((score >> (8 * i)) & 0xFF);
+    input += '\x04';
+    input += "Anna";
+    input += JoinRecords(DefaultRecords());
+    EXPECT_EQ(check.Check(input), "");
+    EXPECT_EQ(check.Records().size(), 10u);
+    EXPECT_EQ(check.Records()[2], "15000 Anna");
+}
+
+} // namespace
