@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/random.h"
+#include "tests/support/random_player.h"
 #include "ui/clock.h"
 #include "ui/errors.h"
 #include "ui/modal.h"
@@ -25,15 +25,6 @@ public:
     int Games = 0;
     bool Closed = false;
 
-    void Click(int32_t row, int32_t cell)
-    {
-        if (GameOver || RowKind[row] != RowActive)
-            return;
-        RowBits[row][cell] = static_cast<uint8_t>(1 - RowBits[row][cell]);
-        DrawBoard();
-        CheckRow(row, cell);
-    }
-
 protected:
     int ShowEndGameDialog() override
     {
@@ -41,38 +32,6 @@ protected:
         return --GamesLeft > 0 ? mrOk : mrCancel;
     }
     void CloseMainWindow() override { Closed = true; }
-};
-
-// Usually a needed bit of an active row, sometimes a wrong one, after a pause of up to 1.5 s.
-class RandomPlayer {
-public:
-    explicit RandomPlayer(uint32_t seed) : FRng(seed) {}
-
-    void Move(BenchEngine& game)
-    {
-        FActive.clear();
-        for (int32_t r = 0; r < BoardRows; ++r)
-            if (RowKind[r] == RowActive)
-                FActive.push_back(r);
-        if (FActive.empty())
-            return;
-        const int32_t row = FActive[Pick(FActive.size())];
-        TRowBits want;
-        NumberToBits(RowTarget[row], want);
-        FNeeded.clear();
-        for (int32_t c = 0; c < RowCells; ++c)
-            if (RowBits[row][c] != want[c])
-                FNeeded.push_back(c);
-        const bool wrong = FNeeded.empty() || Pick(5) == 0;
-        game.Click(row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())]);
-    }
-
-    int64_t Pause() { return 1 + static_cast<int64_t>(Pick(1500)); }
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(FRng); }
-
-private:
-    std::mt19937 FRng;
-    std::vector<int32_t> FActive, FNeeded;
 };
 
 // One event is one click of the player or one step of the clock, in which every timer falling due fires.
@@ -99,7 +58,7 @@ void BM_EngineRandomGames(benchmark::State& state)
         while (!game.Closed) {
             clock.Advance(player.Pause());
             ++events;
-            const int moves = static_cast<int>(player.Pick(3));
+            const int moves = player.Clicks();
             for (int i = 0; i < moves && !GameOver; ++i) {
                 player.Move(game);
                 ++events;

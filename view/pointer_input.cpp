@@ -17,15 +17,19 @@ TCellHit CellAt(int paintBoxHeight, int x, int y)
     return {static_cast<int32_t>(row), static_cast<int32_t>(bit)};
 }
 
-void PaintBox1MouseUp(TGameEngine& game, int paintBoxHeight, int x, int y)
+void ToggleCell(TGameEngine& game, int32_t row, int32_t bit)
 {
-    if (GameOver)
+    if (GameOver || RowKind[row] != RowActive)
         return;
-    const TCellHit hit = CellAt(paintBoxHeight, x, y);
-    if (hit.Row < 0 || RowKind[hit.Row] != RowActive)
-        return;
-    uint8_t& cell = RowBits[hit.Row][hit.Bit];
+    uint8_t& cell = RowBits[row][bit];
     cell = static_cast<uint8_t>(1 - cell);
     game.DrawBoard();
-    game.CheckRow(hit.Row, hit.Bit);
+    game.CheckRow(row, bit);
+}
+
+void PaintBox1MouseUp(TGameEngine& game, int paintBoxHeight, int x, int y)
+{
+    const TCellHit hit = CellAt(paintBoxHeight, x, y);
+    if (hit.Row >= 0)
+        ToggleCell(game, hit.Row, hit.Bit);
 }

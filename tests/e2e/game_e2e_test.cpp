@@ -42,6 +42,20 @@ protected:
         return -1;
     }
 
+    // Whether the leftmost tile of the row comes to show a 1, active or solved, within two seconds.
+    bool ShowsAOne(int row)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000) {
+            const QRgb c = TileColour(row);
+            if (Near(c, Img1Orange) || Near(c, SolvedGreen))
+                return true;
+            Pause(30);
+        }
+        return false;
+    }
+
     void Key(const QString& window, const char* key)
     {
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -64,15 +78,7 @@ TEST_F(EndToEnd, WindowFirstRowAndAClick)
     const QPoint at = TileCentre(0);
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                       QStringLiteral("click"), QStringLiteral("1")});
-    QElapsedTimer waited;
-    waited.start();
-    bool changed = false;
-    while (!changed && waited.elapsed() < 2000) {
-        const QRgb c = TileColour(0);
-        changed = Near(c, Img1Orange) || Near(c, SolvedGreen);
-        Pause(30);
-    }
-    EXPECT_TRUE(changed) << "the clicked tile shows a 1";
+    EXPECT_TRUE(ShowsAOne(0)) << "the clicked tile shows a 1";
 }
 
 TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
@@ -84,15 +90,7 @@ TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
                                       QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
                                       QString::number(below.x()), QString::number(below.y()), QStringLiteral("mouseup"),
                                       QStringLiteral("1")});
-    QElapsedTimer waited;
-    waited.start();
-    bool changed = false;
-    while (!changed && waited.elapsed() < 2000) {
-        const QRgb c = TileColour(0);
-        changed = Near(c, Img1Orange) || Near(c, SolvedGreen);
-        Pause(30);
-    }
-    EXPECT_TRUE(changed) << "the pointer stays with the board from press to release";
+    EXPECT_TRUE(ShowsAOne(0)) << "the pointer stays with the board from press to release";
 }
 
 } // namespace

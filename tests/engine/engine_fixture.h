@@ -13,6 +13,7 @@
 #include "engine/game_engine.h"
 #include "engine/random.h"
 #include "tests/support/scripted.h"
+#include "view/pointer_input.h"
 
 class TestEngine : public TGameEngine {
 public:
@@ -32,15 +33,8 @@ public:
         NewGame();
     }
 
-    // A mouse release on an active row's cell, as the board's pointer input handles it.
-    void Click(int32_t row, int32_t cell)
-    {
-        if (GameOver || RowKind[row] != RowActive)
-            return;
-        RowBits[row][cell] = static_cast<uint8_t>(1 - RowBits[row][cell]);
-        DrawBoard();
-        CheckRow(row, cell);
-    }
+    // A mouse release on a cell, as the board's pointer input handles it.
+    void Click(int32_t row, int32_t cell) { ToggleCell(*this, row, cell); }
 
     // Toggles every cell that differs from the target, the completing one last.
     void Solve(int32_t row)

@@ -1,42 +1,11 @@
 // A seeded random player plays hundreds of whole games; the board's invariants hold after every event.
 #include <algorithm>
-#include <random>
 
 #include "engine/level_table.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/random_player.h"
 
 namespace {
-
-class RandomPlayer {
-public:
-    explicit RandomPlayer(uint32_t seed) : FRng(seed) {}
-
-    // A click on an active row: usually a needed bit, sometimes a wrong one.
-    void Move(TestEngine& game)
-    {
-        std::vector<int32_t> active;
-        for (int32_t r = 0; r < BoardRows; ++r)
-            if (RowKind[r] == RowActive)
-                active.push_back(r);
-        if (active.empty())
-            return;
-        const int32_t row = active[Pick(active.size())];
-        TRowBits want;
-        NumberToBits(RowTarget[row], want);
-        std::vector<int32_t> needed;
-        for (int32_t c = 0; c < RowCells; ++c)
-            if (RowBits[row][c] != want[c])
-                needed.push_back(c);
-        const bool wrong = needed.empty() || Pick(5) == 0;
-        game.Click(row, wrong ? static_cast<int32_t>(Pick(8)) : needed[Pick(needed.size())]);
-    }
-
-    int64_t Pause() { return 1 + static_cast<int64_t>(Pick(1500)); }
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(FRng); }
-
-private:
-    std::mt19937 FRng;
-};
 
 void ExpectInvariants(const TestEngine& game, int32_t highestScore)
 {
@@ -83,7 +52,7 @@ TEST(Soak, RandomPlayerKeepsTheBoardConsistent)
         world.Clock.Advance(player.Pause());
         highest = std::max(highest, game.FScore);
         ASSERT_NO_FATAL_FAILURE(ExpectInvariants(game, highest));
-        const int clicks = static_cast<int>(player.Pick(3));
+        const int clicks = player.Clicks();
         for (int i = 0; i < clicks && !GameOver; ++i) {
             player.Move(game);
             ++events;
