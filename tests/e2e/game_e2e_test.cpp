@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "records/record_file.h"
 #include "tests/e2e/x_session.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
-        game.emplace(x);
+        game.emplace(x, Prepare());
         const auto window = x.WaitForWindow(MainCaption, 15000);
         ASSERT_TRUE(window) << "the main window shows with its version caption";
         main = *window;
@@ -62,6 +63,8 @@ protected:
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
     }
 
+    virtual std::function<void(const QString&)> Prepare() { return {}; }
+
     XSession x;
     std::optional<GameProcess> game;
     QString main;
@@ -98,30 +101,54 @@ TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
 namespace {
 
 const QString EndDialogCaption = QStringLiteral("^Zelmar$");
+const QString NamePromptCaption = QStringLiteral("^Таблица рекордов$");
 
-TEST_F(EndToEnd, GamesEndPlayAgainAndFinish)
+// A table whose only line scores below zero, so that a game left alone still earns a place.
+class EndToEndWithATable : public EndToEnd {
+protected:
+    std::function<void(const QString&)> Prepare() override
+    {
+        return [](const QString& folder) { SaveRecordFile(folder + QStringLiteral("/zelmar.dat"), {"  -99 x"}); };
+    }
+    TRecordLines Table()
+    {
+        TRecordLines lines;
+        EXPECT_TRUE(LoadRecordFile(game->Folder() + QStringLiteral("/zelmar.dat"), lines));
+        return lines;
+    }
+};
+
+TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
 {
     // Left alone, rows come at 1, 6, 11, 16, 21 and 26 s; the tick at 31 s finds the board full.
-    auto dialog = x.WaitForWindow(EndDialogCaption, 40000);
-    ASSERT_TRUE(dialog) << "the end dialog appears";
+    auto prompt = x.WaitForWindow(NamePromptCaption, 40000);
+    ASSERT_TRUE(prompt) << "a score of 0 beats -99: the name is asked first";
     const qint64 endedAt = game->SinceStart();
     EXPECT_GE(endedAt, 30000);
     EXPECT_LE(endedAt, 35000) << "about 31 s after start";
-    EXPECT_TRUE(QFile::exists(game->Folder() + QStringLiteral("/zelmar.dat"))) << "the table was updated first";
+    Key(*prompt, "ctrl+a");
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Tester")});
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    auto dialog = x.WaitForWindow(EndDialogCaption, 5000);
+    ASSERT_TRUE(dialog) << "then the end dialog";
+    EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "  -99 x"})) << "the table was saved before the end dialog";
 
     Key(*dialog, "Return");
     ASSERT_GE(WaitForTile(0, Img0Grey, 1500), 0) << "the next game's first row comes at once";
     EXPECT_FALSE(Near(TileColour(1), Img0Grey)) << "and only one row";
     const qint64 restartedAt = game->SinceStart();
 
-    dialog = x.WaitForWindow(EndDialogCaption, 40000);
-    ASSERT_TRUE(dialog) << "the second game ends too";
+    prompt = x.WaitForWindow(NamePromptCaption, 40000);
+    ASSERT_TRUE(prompt) << "the second game ends too";
     EXPECT_NEAR(game->SinceStart() - restartedAt, 30000, 3000);
+    Key(*prompt, "Return"); // the edit still holds the last name
+    dialog = x.WaitForWindow(EndDialogCaption, 5000);
+    ASSERT_TRUE(dialog);
     Key(*dialog, "Escape");
     ASSERT_TRUE(game->Process().waitForFinished(10000)) << "Escape finishes the program";
     EXPECT_EQ(game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game->Process().exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(game->Folder() + QStringLiteral("/zelmar.dat")));
+    EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "    0 Tester", "  -99 x"}));
 }
 
 } // namespace

@@ -88,10 +88,12 @@ QRect XSession::Geometry(const QString& window)
     return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
 }
 
-GameProcess::GameProcess(const XSession& x)
+GameProcess::GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare)
 {
     const QString copy = QDir(FFolder.path()).filePath(QStringLiteral("zelmar"));
     QFile::copy(QStringLiteral(ZELMAR_EXECUTABLE), copy);
+    if (prepare)
+        prepare(FFolder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x.Display());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));

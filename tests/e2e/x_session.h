@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 class XSession {
@@ -33,7 +34,8 @@ private:
 // The game, copied into a folder of its own so that its record file lands there.
 class GameProcess {
 public:
-    explicit GameProcess(const XSession& x);
+    // The preparation runs on the game's folder before the game starts (a record file to find, say).
+    explicit GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare = {});
     ~GameProcess();
     qint64 SinceStart() const { return FStarted.elapsed(); }
     QString Folder() const { return FFolder.path(); }
