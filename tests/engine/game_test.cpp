@@ -247,10 +247,15 @@ TEST_F(BoardTest, ClickDuringTheSpawnsWaitIsHandled)
     game->Solve(0);
     Advance(1);
     world.Clock.At(Now() + 200, [&] { game->Solve(1); });
-    game->SpawnRow(); // waits for the pending removal, handling the scripted clicks
-    EXPECT_GE(Now(), 1000);
+    game->SpawnRow(); // waits for the pending removal, handling the scripted click
+    EXPECT_GE(Now(), 1202) << "the click's removal became pending during the wait, so it was waited for too";
     EXPECT_EQ(game->FScore, 200);
-    EXPECT_GE(game->FRowCount, 1);
+    EXPECT_EQ(game->FPendingRemovals, 0);
+    // The second removal emptied the board: a nested spawn added a row, then the waiting one another.
+    EXPECT_EQ(game->FRowCount, 2);
+    EXPECT_EQ(RowKind[0], RowActive);
+    EXPECT_EQ(RowKind[1], RowActive);
+    EXPECT_NE(RowTarget[0], RowTarget[1]);
 }
 
 TEST_F(BoardTest, FullBoardWithASecondStageWaitsThenAddsAtTheTop)

@@ -21,14 +21,16 @@
 #include <numbers>
 #include <vector>
 
+#include "view/board_renderer.h"
+
 namespace {
 
 // Board column geometry shared with the game: tiles 50 wide, 3 px apart, the first at x = 80.
 constexpr int kColumns = 8;
-constexpr int kFirstColumnX = 80;
-constexpr int kColumnPitch = 53;
 constexpr int kTileW = 50;
 constexpr int kTileH = 62;
+constexpr int kFirstColumnX = FirstColumnLeft;
+constexpr int kColumnPitch = kTileW + BoardGap;
 
 // Our own generator rather than <random>: the distributions there differ between libraries,
 // and the pictures must come out byte-identical everywhere.
