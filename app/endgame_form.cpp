@@ -22,12 +22,6 @@ void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::numbe
 
 int TEndGameForm::ShowAndWait() { return ShowModal(*this); }
 
-int TEndGameForm::ShowResult(int32_t score)
-{
-    SetScore(score);
-    return ShowAndWait();
-}
-
 void TEndGameForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())

@@ -18,8 +18,6 @@ public:
     void SetScore(int32_t score);
     // Shows the dialog modally through the game's modal runner and returns the player's choice.
     int ShowAndWait();
-    // Both of the above, for callers that need nothing done in between.
-    int ShowResult(int32_t score);
 
 protected:
     // Every opening starts with the focus on NewBtn, so Enter plays again.

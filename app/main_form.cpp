@@ -2,7 +2,6 @@
 #include "app/main_form.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
@@ -14,23 +13,9 @@
 #include "app/windows.h"
 #include "engine/random.h"
 #include "records/record_form.h"
+#include "ui/errors.h"
 #include "ui/modal.h"
-#include "ui/scope_guard.h"
 #include "view/pointer_input.h"
-
-namespace {
-
-// Stops the add timer while a window is brought up, and gives its state back however that goes.
-template <class F>
-void WithAddTimerHeld(TTimer& timer, F&& show)
-{
-    const bool wasEnabled = timer.Enabled();
-    timer.SetEnabled(false);
-    ScopeGuard restore([&] { timer.SetEnabled(wasEnabled); });
-    show();
-}
-
-} // namespace
 
 QImage LoadBitmapResource(const QString& name)
 {
@@ -54,7 +39,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(580, 580);
     move(270, 159);
-    setWindowIcon(QIcon(QStringLiteral(":/images/ICON48.png")));
     PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PaintBox1MouseUp(button, x, y); };
     connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
@@ -112,18 +96,17 @@ void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
 
 void TMainForm::HelpBtnClick()
 {
-    WithAddTimerHeld(AddTimer, [] {
-        if (HelpForm)
-            HelpForm->ShowAndRaise();
-    });
+    // The game goes on beside the window; holding the timer only starts its interval over.
+    const TTimerHold hold(AddTimer);
+    if (HelpForm)
+        HelpForm->ShowAndRaise();
 }
 
 void TMainForm::ScoreBtnClick()
 {
-    WithAddTimerHeld(AddTimer, [] {
-        if (RecordForm)
-            RecordForm->ShowRecords();
-    });
+    const TTimerHold hold(AddTimer);
+    if (RecordForm)
+        RecordForm->ShowRecords();
 }
 
 void TMainForm::SetLevelCaption(const std::string& text)
@@ -138,10 +121,10 @@ void TMainForm::SetScoreCaption(const std::string& text)
     ScoreLabel->adjustSize();
 }
 
-void TMainForm::SetResultCaption(const std::string& text)
+void TMainForm::SetResultScore(int32_t score)
 {
     if (EndGameForm)
-        EndGameForm->ResultLabel->setText(QString::fromStdString(text));
+        EndGameForm->SetScore(score);
 }
 
 void TMainForm::AddResult(int32_t score)
@@ -150,7 +133,7 @@ void TMainForm::AddResult(int32_t score)
         RecordForm->AddResult(score);
 }
 
-int TMainForm::ShowEndGameDialog() { return EndGameForm ? ShowModal(*EndGameForm) : mrCancel; }
+int TMainForm::ShowEndGameDialog() { return EndGameForm ? EndGameForm->ShowAndWait() : mrCancel; }
 
 void TMainForm::CloseMainWindow() { close(); }
 

@@ -27,7 +27,7 @@ public:
 protected:
     void SetLevelCaption(const std::string& text) override;
     void SetScoreCaption(const std::string& text) override;
-    void SetResultCaption(const std::string& text) override;
+    void SetResultScore(int32_t score) override;
     void AddResult(int32_t score) override;
     int ShowEndGameDialog() override;
     void CloseMainWindow() override;

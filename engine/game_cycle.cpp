@@ -43,7 +43,7 @@ void TGameEngine::AddTimerTimer(TObject* /*Sender*/)
 void TGameEngine::EndGame()
 {
     GameOver = true;
-    SetResultCaption(std::to_string(FScore));
+    SetResultScore(FScore);
     AddResult(FScore);
     if (ShowEndGameDialog() == mrOk) {
         for (int32_t row = 0; row < BoardRows; ++row)

@@ -47,7 +47,8 @@ protected:
     // The window behind the engine: captions, the game-over dialogs and closing.
     virtual void SetLevelCaption(const std::string& /*text*/) {}
     virtual void SetScoreCaption(const std::string& /*text*/) {}
-    virtual void SetResultCaption(const std::string& /*text*/) {}
+    // The final score in the end dialog.
+    virtual void SetResultScore(int32_t /*score*/) {}
     virtual void AddResult(int32_t /*score*/) {}
     // Shows the end dialog modally; 1 plays again, anything else finishes.
     virtual int ShowEndGameDialog() { return 2; }

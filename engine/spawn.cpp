@@ -4,7 +4,6 @@
 #include "engine/level_table.h"
 #include "engine/random.h"
 #include "ui/clock.h"
-#include "ui/scope_guard.h"
 
 namespace {
 
@@ -23,10 +22,7 @@ int32_t LowestEmptyRow()
 
 void TGameEngine::SpawnRow()
 {
-    const bool wasEnabled = AddTimer.Enabled();
-    AddTimer.SetEnabled(false);
-    ScopeGuard restore([&] { AddTimer.SetEnabled(wasEnabled); });
-
+    const TTimerHold hold(AddTimer);
     WaitForRemovals();
     const int32_t row = LowestEmptyRow();
     if (row < 0) {

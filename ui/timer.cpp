@@ -50,6 +50,13 @@ void TTimer::Free()
     delete this;
 }
 
+TTimerHold::TTimerHold(TTimer& timer) : FTimer(timer), FWasEnabled(timer.Enabled()) { FTimer.SetEnabled(false); }
+
+TTimerHold::~TTimerHold()
+{
+    Guarded([this] { FTimer.SetEnabled(FWasEnabled); });
+}
+
 void TTimer::Tick()
 {
     const TNotifyEvent handler = FOnTimer;

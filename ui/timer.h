@@ -41,3 +41,16 @@ private:
     int FTicking = 0;
     bool FFreeRequested = false;
 };
+
+// Stops a timer for a scope and gives it back the enabled state it had, however the scope ends.
+class TTimerHold {
+public:
+    explicit TTimerHold(TTimer& timer);
+    ~TTimerHold();
+    TTimerHold(const TTimerHold&) = delete;
+    TTimerHold& operator=(const TTimerHold&) = delete;
+
+private:
+    TTimer& FTimer;
+    const bool FWasEnabled;
+};

@@ -17,28 +17,8 @@ void VirtualClock::Sleep(int ms) { FNow += ms; }
 
 void VirtualClock::ProcessMessages()
 {
-    // Each timer fires at most once per call, as a real event queue holds one tick per timer.
-    std::map<TTimer*, bool> fired;
-    for (;;) {
-        TTimer* next = nullptr;
-        Countdown best{std::numeric_limits<int64_t>::max(), 0, 0};
-        for (auto& [timer, c] : FArmed) {
-            if (c.Due <= FNow && !fired.count(timer) && (c.Due < best.Due || (c.Due == best.Due && c.Order < best.Order))) {
-                next = timer;
-                best = c;
-            }
-        }
-        const bool actionDue = !FActions.empty() && FActions.begin()->first.first <= FNow;
-        if (actionDue && (!next || FActions.begin()->first < std::make_pair(best.Due, best.Order))) {
-            auto node = FActions.extract(FActions.begin());
-            Guarded(node.mapped());
-            continue;
-        }
-        if (!next)
-            return;
-        fired[next] = true;
-        FArmed[next] = Countdown{FNow + best.Interval, FOrder++, best.Interval};
-        next->Tick();
+    // A fired timer is re-armed past now, so each fires at most once, as a real queue holds one tick per timer.
+    while (FireNext(FNow)) {
     }
 }
 

@@ -115,7 +115,7 @@ TEST(EndGameForm, ScoreIsWrittenInPlainDecimal)
 }
 
 // The game shows the dialog through its modal runner, and the score is in place by then and stays after.
-TEST(EndGameForm, ShowResultShowsTheScoreThroughTheModalRunner)
+TEST(EndGameForm, ShowAndWaitShowsTheScoreThroughTheModalRunner)
 {
     ScriptedWorld world;
     TEndGameForm form;
@@ -124,7 +124,8 @@ TEST(EndGameForm, ShowResultShowsTheScoreThroughTheModalRunner)
         shown = static_cast<TEndGameForm&>(dialog).ResultLabel->text();
         return mrOk;
     });
-    EXPECT_EQ(form.ShowResult(-150), mrOk);
+    form.SetScore(-150);
+    EXPECT_EQ(form.ShowAndWait(), mrOk);
     EXPECT_EQ(world.Modal.Shown(), 1);
     EXPECT_EQ(shown, QStringLiteral("-150"));
     EXPECT_EQ(form.ResultLabel->text(), QStringLiteral("-150"));

@@ -60,7 +60,7 @@ public:
 protected:
     void SetLevelCaption(const std::string& text) override { LevelCaption = text; }
     void SetScoreCaption(const std::string& text) override { ScoreCaption = text; }
-    void SetResultCaption(const std::string& text) override { ResultCaption = text; }
+    void SetResultScore(int32_t score) override { ResultCaption = std::to_string(score); }
     void AddResult(int32_t score) override { Results.push_back(score); }
     int ShowEndGameDialog() override
     {
