@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ void BM_EngineRandomGames(benchmark::State& state)
 {
     constexpr int GamesPerIteration = 20;
     VirtualClock clock;
+    clock.SetTimeLimit(std::numeric_limits<int64_t>::max()); // many games run on one clock
     SetClock(&clock);
     int errors = 0;
     SetErrorHandler([&](const std::string&) { ++errors; });

@@ -1,6 +1,8 @@
 // VirtualClock: a deterministic event loop over virtual milliseconds.
 #include "ui/virtual_clock.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "ui/errors.h"
@@ -13,7 +15,7 @@ void VirtualClock::Arm(TTimer& timer, int intervalMs)
 
 void VirtualClock::Disarm(TTimer& timer) { FArmed.erase(&timer); }
 
-void VirtualClock::Sleep(int ms) { FNow += ms; }
+void VirtualClock::Sleep(int ms) { FNow = Until(ms); }
 
 void VirtualClock::ProcessMessages()
 {
@@ -51,7 +53,7 @@ bool VirtualClock::FireNext(int64_t limit)
 
 void VirtualClock::Advance(int64_t ms)
 {
-    const int64_t limit = FNow + ms;
+    const int64_t limit = Until(ms);
     while (FireNext(limit)) {
     }
     FNow = std::max(FNow, limit);
@@ -66,4 +68,18 @@ int64_t VirtualClock::DueTime(const TTimer& timer) const
 {
     const auto it = FArmed.find(const_cast<TTimer*>(&timer));
     return it == FArmed.end() ? -1 : it->second.Due;
+}
+
+int64_t VirtualClock::Until(int64_t ms) const
+{
+    if (ms > FLimit - FNow) {
+        // Nothing may unwind from here through the handlers above, so the process stops.
+        std::fprintf(stderr,
+                     "VirtualClock: moving on %lld ms from %lld ms passes the limit of %lld ms of virtual time; "
+                     "a wait that can never end?\n",
+                     static_cast<long long>(ms), static_cast<long long>(FNow), static_cast<long long>(FLimit));
+        std::fflush(stderr);
+        std::abort();
+    }
+    return FNow + ms;
 }

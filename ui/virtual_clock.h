@@ -26,6 +26,10 @@ public:
     // When the timer's countdown ends, or -1 when it is not running.
     int64_t DueTime(const TTimer& timer) const;
     bool Idle() const { return FArmed.empty() && FActions.empty(); }
+    // The most virtual time this clock may reach; beyond it the process stops with a message,
+    // so a wait that can never end fails at once instead of at the test runner's timeout.
+    void SetTimeLimit(int64_t ms) { FLimit = ms; }
+    static constexpr int64_t DefaultTimeLimitMs = 7LL * 24 * 60 * 60 * 1000;
 
 private:
     struct Countdown {
@@ -35,8 +39,11 @@ private:
     };
     // Runs the earliest event due at or before the limit; false when there is none.
     bool FireNext(int64_t limit);
+    // The time that moving on by ms reaches, after checking it against the limit.
+    int64_t Until(int64_t ms) const;
 
     int64_t FNow = 0;
+    int64_t FLimit = DefaultTimeLimitMs;
     uint64_t FOrder = 0;
     std::map<TTimer*, Countdown> FArmed;
     std::multimap<std::pair<int64_t, uint64_t>, std::function<void()>> FActions;

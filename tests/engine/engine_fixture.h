@@ -22,6 +22,8 @@ public:
     std::deque<int> EndAnswers;
     int EndDialogs = 0;
     int Draws = 0;
+    // The row kinds as the last redraw saw them.
+    TCheckedArray<uint8_t, BoardRows> DrawnKinds{};
     bool Closed = false;
     std::function<void()> DuringEndDialog;
 
@@ -46,7 +48,11 @@ public:
                 Click(row, cell);
     }
 
-    void DrawBoard() override { ++Draws; }
+    void DrawBoard() override
+    {
+        ++Draws;
+        DrawnKinds = RowKind;
+    }
 
     int SecondStages() const
     {

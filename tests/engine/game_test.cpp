@@ -111,7 +111,7 @@ TEST_F(BoardTest, SolvedRowScoresAtTheFirstTickAndLeavesASecondLater)
 
 TEST_F(BoardTest, RowPointsFollowTheLevel)
 {
-    for (const auto& [level, points] : {std::pair{0, 100}, {1, 110}, {3, 130}, {26, 360}}) {
+    for (const auto& [level, points] : {std::pair{0, 100}, {1, 110}, {3, 130}, {25, 350}, {26, 360}}) {
         game->NewGame();
         game->FLevel = level;
         PlaceRow(0, 6);
@@ -185,6 +185,94 @@ TEST_F(BoardTest, SixthRemovalRaisesTheLevelAfterItsSecond)
     EXPECT_EQ(game->FLevel, 1);
     EXPECT_EQ(game->FSolvedInLevel, 0);
     EXPECT_EQ(game->LevelCaption, "Уровень: 1");
+}
+
+TEST_F(BoardTest, EverySixthRemovalRaisesTheLevel)
+{
+    struct After {
+        int removals;
+        int32_t level, solvedInLevel;
+    };
+    const After table[] = {{1, 0, 1}, {5, 0, 5}, {6, 1, 0}, {7, 1, 1}, {11, 1, 5}, {12, 2, 0}, {18, 3, 0}};
+    int removals = 0;
+    for (const After& a : table) {
+        while (removals < a.removals) {
+            PlaceRow(0, 1);
+            PlaceRow(1, 2);
+            game->Solve(0);
+            Advance(1001);
+            ++removals;
+        }
+        EXPECT_EQ(game->FLevel, a.level) << a.removals << " removals";
+        EXPECT_EQ(game->FSolvedInLevel, a.solvedInLevel) << a.removals << " removals";
+    }
+    EXPECT_EQ(game->LevelCaption, "Уровень: 3");
+}
+
+TEST_F(BoardTest, TheLevelRisesBeforeAnEmptyBoardIsRefilled)
+{
+    game->FSolvedInLevel = 5;
+    PlaceRow(0, 8);
+    game->Solve(0);
+    Advance(1001);
+    ASSERT_EQ(game->FLevel, 1);
+    ASSERT_EQ(game->FRowCount, 1);
+    EXPECT_EQ(OneBits(RowTarget[0]), 2) << "the refill is drawn at the new level";
+}
+
+TEST_F(BoardTest, TheFirstStageRedrawsTheRowAsSolved)
+{
+    PlaceRow(0, 37);
+    PlaceRow(1, 64);
+    game->Solve(0);
+    const int before = game->Draws;
+    Advance(1);
+    EXPECT_GT(game->Draws, before);
+    EXPECT_EQ(game->DrawnKinds[0], RowSolved) << "the redraw comes after the row is marked";
+    EXPECT_EQ(game->DrawnKinds[1], RowActive);
+}
+
+TEST_F(BoardTest, NewGameResetsTheBoardAndTheCountersButNotTheBestOrTheTimer)
+{
+    PlaceRow(0, 37);
+    PlaceRow(1, 64, RowSolved);
+    RowBits[0][3] = 1;
+    UsedNumbers.Include(200);
+    game->FLevel = 7;
+    game->FSolvedInLevel = 4;
+    game->FScore = -30;
+    game->FBestScore = 500;
+    game->AddTimer.SetInterval(7000);
+    game->AddTimer.SetEnabled(true);
+    GameOver = true;
+    const int draws = game->Draws;
+    game->NewGame();
+    for (int32_t r = 0; r < BoardRows; ++r) {
+        EXPECT_EQ(RowKind[r], RowEmpty) << r;
+        EXPECT_EQ(BitsToNumber(RowBits[r]), 0) << r;
+    }
+    EXPECT_EQ(RowTarget[0], 37) << "targets are left alone";
+    EXPECT_EQ(CountUsed(UsedNumbers), 0);
+    const std::pair<const char*, int32_t> counters[] = {{"FRowCount", game->FRowCount},
+                                                         {"FLevel", game->FLevel},
+                                                         {"FSolvedInLevel", game->FSolvedInLevel},
+                                                         {"FScore", game->FScore}};
+    for (const auto& [name, value] : counters)
+        EXPECT_EQ(value, 0) << name;
+    EXPECT_EQ(game->FBestScore, 500);
+    EXPECT_FALSE(GameOver);
+    EXPECT_EQ(game->LevelCaption, "Уровень: 0");
+    EXPECT_EQ(game->ScoreCaption, "Счёт: 0");
+    EXPECT_EQ(game->Draws, draws + 1);
+    EXPECT_TRUE(game->AddTimer.Enabled());
+    EXPECT_EQ(game->AddTimer.Interval(), 7000);
+}
+
+TEST_F(BoardTest, AWaitThatCanNeverEndStopsAtTheClocksLimit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    game->FPendingRemovals = 1; // counted, but no removal will ever lower it
+    EXPECT_DEATH(game->SpawnRow(), "a wait that can never end");
 }
 
 TEST_F(BoardTest, LevelStaysAtTheTop)

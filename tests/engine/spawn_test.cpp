@@ -1,6 +1,8 @@
 // Row spawning: draws by level, distinct targets, the rebuild and the level-0 rule.
 #include "tests/engine/engine_fixture.h"
 
+#include <algorithm>
+
 #include "engine/level_table.h"
 
 namespace {
@@ -23,18 +25,30 @@ int32_t PeekDraw(uint32_t& seed, int32_t ones)
     return BitsToNumber(bits);
 }
 
-TEST(LevelTable, OnesForLevelDrawsOnlyWhenThereIsAChoice)
+// The fewest and most one-bits of a new target at each level, as the game's rules set them out.
+struct LevelOnes {
+    int32_t level, fewest, most;
+};
+const LevelOnes Levels[] = {
+    {0, 1, 1},  {1, 2, 2},  {2, 2, 2},  {3, 2, 2},  {4, 3, 3},  {5, 3, 3},  {6, 3, 3},  {7, 4, 4},
+    {8, 4, 4},  {9, 4, 4},  {10, 3, 5}, {11, 3, 5}, {12, 3, 5}, {13, 4, 6}, {14, 4, 6}, {15, 4, 6},
+    {16, 5, 7}, {17, 5, 7}, {18, 5, 7}, {19, 3, 7}, {20, 3, 7}, {21, 3, 7}, {22, 3, 7}, {23, 3, 7},
+    {24, 3, 7}, {25, 3, 7}, {26, 3, 7}, {27, 3, 7}, {40, 3, 7},
+};
+
+TEST(LevelTable, OnesForLevelCoversTheLevelsRangeAndDrawsOnlyWhenThereIsAChoice)
 {
-    for (int32_t level = 0; level <= 30; ++level) {
-        const int32_t fewest = level > 25 ? 3 : FewestOnes[level];
-        const int32_t most = level > 25 ? 7 : MostOnes[level];
-        for (uint32_t seed = 1; seed < 200; ++seed) {
+    for (const LevelOnes& l : Levels) {
+        int32_t lowest = 99, highest = -1;
+        for (uint32_t seed = 1; seed < 400; ++seed) {
             RandSeed = seed;
-            const int32_t ones = OnesForLevel(level);
-            ASSERT_GE(ones, fewest) << level;
-            ASSERT_LE(ones, most) << level;
-            ASSERT_EQ(RandSeed != seed, fewest != most) << "level " << level;
+            const int32_t ones = OnesForLevel(l.level);
+            lowest = std::min(lowest, ones);
+            highest = std::max(highest, ones);
+            ASSERT_EQ(RandSeed != seed, l.fewest != l.most) << "level " << l.level;
         }
+        EXPECT_EQ(lowest, l.fewest) << "level " << l.level;
+        EXPECT_EQ(highest, l.most) << "level " << l.level;
     }
 }
 
@@ -61,9 +75,7 @@ class SpawnTest : public EngineTest {};
 
 TEST_F(SpawnTest, TargetsFollowTheLevelAndStayDistinct)
 {
-    for (int32_t level : {0, 1, 3, 4, 7, 10, 13, 16, 19, 25, 26}) {
-        const int32_t fewest = level > 25 ? 3 : FewestOnes[level];
-        const int32_t most = level > 25 ? 7 : MostOnes[level];
+    for (const auto& [level, fewest, most] : Levels) {
         for (int round = 0; round < 40; ++round) {
             game->NewGame();
             game->FLevel = level;
@@ -96,16 +108,54 @@ TEST_F(SpawnTest, NewRowTakesTheLowestFreePlace)
     EXPECT_GE(game->Draws, 2);
 }
 
-TEST_F(SpawnTest, LevelZeroAcceptsAnyDrawOnceAllEightAreUsed)
+TEST_F(SpawnTest, LevelZeroAcceptsAUsedDrawOnlyOnceAllEightAreUsed)
 {
-    for (int32_t n = 1; n <= 128; n *= 2)
-        UsedNumbers.Include(n);
-    PlaceRow(0, 8);
-    uint32_t seed = RandSeed;
-    const int32_t first = PeekDraw(seed, 1);
-    game->SpawnRow();
-    EXPECT_EQ(RowTarget[1], first);
-    EXPECT_EQ(RandSeed, seed) << "exactly one draw attempt";
+    struct Case {
+        int32_t used; // one-bit numbers handed out, from 1 upwards
+        bool oneAttempt;
+    };
+    for (const Case c : {Case{7, false}, Case{8, true}}) {
+        game->NewGame();
+        for (int32_t k = 0; k < c.used; ++k)
+            UsedNumbers.Include(1 << k);
+        PlaceRow(0, 1);
+        // A seed whose first draw is one of the handed-out numbers.
+        uint32_t seed = 1, after = 0;
+        int32_t first = 0;
+        do {
+            RandSeed = ++seed;
+            after = seed;
+            first = PeekDraw(after, 1);
+        } while (!UsedNumbers.Contains(first));
+        game->SpawnRow();
+        EXPECT_EQ(RandSeed == after, c.oneAttempt) << c.used << " used";
+        if (c.oneAttempt) {
+            EXPECT_EQ(RowTarget[1], first);
+        }
+    }
+}
+
+TEST_F(SpawnTest, TheCountOfOneBitsIsDrawnAgainForEveryAttempt)
+{
+    // Level 10 draws 3 to 5 one-bits. With every 3-bit number handed out, a first attempt of 3 bits
+    // is rejected, and a fresh count lets the next attempt have 4 or 5.
+    int firstWasThree = 0, laterHadMore = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        game->NewGame();
+        game->FLevel = 10;
+        for (int32_t n = 1; n <= 254; ++n)
+            if (OneBits(n) == 3)
+                UsedNumbers.Include(n);
+        RandSeed = seed;
+        if (OnesForLevel(10) != 3)
+            continue;
+        ++firstWasThree;
+        RandSeed = seed;
+        game->SpawnRow();
+        laterHadMore += OneBits(RowTarget[0]) > 3;
+    }
+    ASSERT_GT(firstWasThree, 20);
+    EXPECT_GT(laterHadMore, firstWasThree / 3);
 }
 
 TEST_F(SpawnTest, TwoRejectedDrawsRebuildTheUsedSetFromTheBoard)
