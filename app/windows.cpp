@@ -1,6 +1,8 @@
 // Creation of the five windows in the order the program depends on.
 #include "app/windows.h"
 
+#include <QIcon>
+
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
@@ -10,6 +12,14 @@
 TMainForm* MainForm = nullptr;
 TEndGameForm* EndGameForm = nullptr;
 THelpForm* HelpForm = nullptr;
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/ICON16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/images/ICON48.png"), QSize(48, 48));
+    return icon;
+}
 
 void CreateWindows()
 {

@@ -12,6 +12,11 @@ extern TEndGameForm* EndGameForm;
 extern THelpForm* HelpForm;
 // RecordForm and NameForm are declared with their classes in records/.
 
+class QIcon;
+
+// The program's icon in both sizes it ships, 16 and 48 pixels.
+QIcon ProgramIcon();
+
 // Creates the five windows in their order and wires them together.
 void CreateWindows();
 // Destroys them in reverse order.

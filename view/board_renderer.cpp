@@ -59,7 +59,6 @@ void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage
     CellWidth = cells[ciZero].width();
     CellHeight = cells[ciZero].height();
     QPainter painter(&buffer);
-    painter.fillRect(buffer.rect(), Qt::black);
     painter.drawImage(0, 0, background);
     int top = buffer.height() - BoardGap - CellHeight;
     for (int row = 0; row < BoardRows; ++row) {

@@ -1,7 +1,9 @@
 // The main window: its controls, size and captions, the board's mouse releases, and its two buttons.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTest>
 
 #include "app/help_form.h"
@@ -135,6 +137,45 @@ TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
     EXPECT_EQ(records.ThisLabel->text().toStdString(), "Ваш рекорд: 250");
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("zelmar.dat"))));
     RecordForm = nullptr;
+}
+
+TEST_F(MainFormTest, ScoreStripBevelLikeTheBoardPanels)
+{
+    form->show();
+    const QImage strip = form->ScorePanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = strip.width(), h = strip.height();
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } edges[] = {{{w / 2, 0}, 0xFFFFFFFF}, {{0, h / 2}, 0xFFFFFFFF}, {{w / 2, h - 1}, 0xFF808080}, {{w - 1, h / 2}, 0xFF808080}};
+    for (const auto& e : edges)
+        EXPECT_EQ(strip.pixel(e.at), e.colour) << e.at.x() << "," << e.at.y();
+}
+
+TEST_F(MainFormTest, TheLinksHintIsAPlainTooltip)
+{
+    form->show();
+    QWidget* link = form->zvURLLabel2;
+    QToolTip::showText(link->mapToGlobal(QPoint(4, 4)), link->toolTip(), link);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    tip->ensurePolished();
+    EXPECT_FALSE(tip->font().underline());
+    EXPECT_NE(tip->palette().color(QPalette::WindowText), QColor(0xCC, 0xFF, 0xFF));
+    QToolTip::hideText();
+    link->ensurePolished();
+    EXPECT_TRUE(link->font().underline()) << "the label itself keeps its look";
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0xCC, 0xFF, 0xFF));
+}
+
+TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)
+{
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(48, 48)));
 }
 
 } // namespace

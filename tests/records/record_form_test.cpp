@@ -268,6 +268,8 @@ TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
     EXPECT_GE(Form.RecordLabel->width(), widest);
     EXPECT_LT(Form.RecordLabel->width(), widest + metrics.averageCharWidth() * 2);
     EXPECT_EQ(Form.RecordLabel->pos(), QPoint(30, 30));
+    EXPECT_LE(Form.RecordLabel->y() + 10 * metrics.lineSpacing(), Form.Panel1->y())
+        << "the tenth line, descenders included, stands above the bottom panel";
 }
 
 TEST_F(RecordWindow, MarkupInANameIsShownAsTyped)
@@ -341,7 +343,7 @@ TEST_F(RecordWindow, TheRecordsWindowFontsAndColours)
         {&Form, 13, "Liberation Sans", QColor()},
         {Form.Label2, 21, "Liberation Sans", Qt::white},
         {Form.ThisLabel, 21, "Liberation Sans", Qt::white},
-        {Form.RecordLabel, 19, "DejaVu Sans Mono", Qt::black},
+        {Form.RecordLabel, 19, "Liberation Mono", Qt::black},
     };
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.widget->objectName().toStdString());
