@@ -5,6 +5,9 @@
 #include <QShowEvent>
 #include <QString>
 
+#include "ui/errors.h"
+#include "ui/fault_points.h"
+
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
@@ -14,8 +17,18 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
     const QPixmap picture = Image1->pixmap();
     if (!picture.isNull())
         Image1->resize(picture.size());
-    connect(NewBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(FinishBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(NewBtn, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            FaultPoint("TEndGameForm.NewBtn");
+            done(mrOk);
+        });
+    });
+    connect(FinishBtn, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            FaultPoint("TEndGameForm.FinishBtn");
+            done(mrCancel);
+        });
+    });
 }
 
 void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::number(score)); }
@@ -24,7 +37,10 @@ int TEndGameForm::ShowAndWait() { return ShowModal(*this); }
 
 void TEndGameForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
-        NewBtn->setFocus(Qt::OtherFocusReason);
+    Guarded([&] {
+        FaultPoint("TEndGameForm.showEvent");
+        if (!event->spontaneous())
+            NewBtn->setFocus(Qt::OtherFocusReason);
+    });
     TForm::showEvent(event);
 }

@@ -9,6 +9,7 @@
 
 #include "app/jpeg_decoder.h"
 #include "ui/errors.h"
+#include "ui/fault_points.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ void THelpForm::OKButtonClick() { done(mrOk); }
 
 void THelpForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
+    // A key whose handling failed is dropped, like Escape.
+    bool passOn = false;
+    Guarded([&] {
+        FaultPoint("THelpForm.keyPressEvent");
+        passOn = !event->matches(QKeySequence::Cancel);
+    });
+    if (!passOn) {
         event->accept();
         return;
     }
@@ -48,12 +55,15 @@ void THelpForm::keyPressEvent(QKeyEvent* event)
 
 void THelpForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    Guarded([&] {
+        FaultPoint("THelpForm.showEvent");
+        if (event->spontaneous())
+            return;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->geometry().center());
             move(frame.topLeft());
         }
-    }
+    });
     TForm::showEvent(event);
 }

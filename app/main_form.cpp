@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "records/record_form.h"
 #include "ui/errors.h"
+#include "ui/fault_points.h"
 #include "ui/modal.h"
 #include "view/pointer_input.h"
 
@@ -139,7 +140,11 @@ void TMainForm::CloseMainWindow() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    Guarded([&] {
+        FaultPoint("TMainForm.closeEvent");
+        QWidget::closeEvent(event);
+    });
+    // The program ends even when the close itself failed.
     QCoreApplication::quit();
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "ui/errors.h"
+#include "ui/fault_points.h"
 
 namespace {
 
@@ -70,12 +71,19 @@ void TzvURLLabel::mousePressEvent(QMouseEvent* event)
         QLabel::mousePressEvent(event);
         return;
     }
-    FPressed = true;
     event->accept();
+    Guarded([this] {
+        FaultPoint("TzvURLLabel.mousePressEvent");
+        FPressed = true;
+    });
 }
 
 // The second press of a double click starts no click, so a double click opens the target once.
-void TzvURLLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void TzvURLLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    Guarded([] { FaultPoint("TzvURLLabel.mouseDoubleClickEvent"); });
+}
 
 void TzvURLLabel::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -4,6 +4,7 @@
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
+#include "ui/errors.h"
 #include "ui/modal.h"
 
 TGameEngine::TGameEngine() { AddTimer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::AddTimerTimer)); }
@@ -44,7 +45,8 @@ void TGameEngine::EndGame()
 {
     GameOver = true;
     SetResultScore(FScore);
-    AddResult(FScore);
+    // A table that could not be updated must not keep the player from the end dialog.
+    Guarded([this] { AddResult(FScore); });
     if (ShowEndGameDialog() == mrOk) {
         for (int32_t row = 0; row < BoardRows; ++row)
             RowKind[row] = RowEmpty;

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <new>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -11,6 +14,34 @@ ErrorHandler& InstalledHandler()
 {
     static ErrorHandler handler;
     return handler;
+}
+
+int HoldingScopes = 0;
+std::vector<std::string>& HeldReports()
+{
+    static std::vector<std::string> held;
+    return held;
+}
+
+// Held messages not yet dismissed; a paint that fails again while its box is open adds no second box.
+std::set<std::string>& Outstanding()
+{
+    static std::set<std::string> messages;
+    return messages;
+}
+
+void ReportNow(const std::string& message);
+
+// Called from the event loop: nothing may leave it.
+void ReportHeld(const std::vector<std::string>& messages) noexcept
+{
+    for (const std::string& message : messages) {
+        try {
+            ReportNow(message);
+        } catch (...) {
+        }
+        Outstanding().erase(message);
+    }
 }
 
 void ShowErrorBox(const std::string& message)
@@ -24,13 +55,45 @@ void ShowErrorBox(const std::string& message)
 
 void SetErrorHandler(ErrorHandler handler) { InstalledHandler() = std::move(handler); }
 
+TReportsAfterThisEvent::TReportsAfterThisEvent() { ++HoldingScopes; }
+
+TReportsAfterThisEvent::~TReportsAfterThisEvent()
+{
+    if (--HoldingScopes > 0 || HeldReports().empty())
+        return;
+    std::vector<std::string> held;
+    held.swap(HeldReports());
+    try {
+        if (QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [held] { ReportHeld(held); }, Qt::QueuedConnection);
+            return;
+        }
+    } catch (...) {
+    }
+    ReportHeld(held);
+}
+
 void ReportError(const std::string& message)
+{
+    if (HoldingScopes > 0) {
+        if (Outstanding().insert(message).second)
+            HeldReports().push_back(message);
+        return;
+    }
+    ReportNow(message);
+}
+
+namespace {
+
+void ReportNow(const std::string& message)
 {
     if (InstalledHandler())
         InstalledHandler()(message);
     else
         ShowErrorBox(message);
 }
+
+} // namespace
 
 void ReportCurrentException() noexcept
 {

@@ -29,6 +29,16 @@ void SetErrorHandler(ErrorHandler handler);
 // Hands a fault's message to the application's error handler.
 void ReportError(const std::string& message);
 
+// While one lives, reports are held; when the last one goes, they reach the handler from the event
+// loop. A paint event takes one, so no message box runs its modal loop inside the paint.
+class TReportsAfterThisEvent {
+public:
+    TReportsAfterThisEvent();
+    ~TReportsAfterThisEvent();
+    TReportsAfterThisEvent(const TReportsAfterThisEvent&) = delete;
+    TReportsAfterThisEvent& operator=(const TReportsAfterThisEvent&) = delete;
+};
+
 // Reports the exception in flight; call it only from a catch block.
 void ReportCurrentException() noexcept;
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/errors.h"
+#include "ui/fault_points.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -13,9 +14,13 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 
 void TPaintBox::paintEvent(QPaintEvent* /*event*/)
 {
+    const TReportsAfterThisEvent afterThePaint;
     QPainter painter(this);
     if (OnPaint)
-        Guarded([&] { OnPaint(painter); });
+        Guarded([&] {
+            FaultPoint("TPaintBox.paintEvent");
+            OnPaint(painter);
+        });
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event)

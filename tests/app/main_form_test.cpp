@@ -1,6 +1,7 @@
 // The main window: its controls, size and captions, the board's mouse releases, and its two buttons.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -12,6 +13,7 @@
 #include "engine/board.h"
 #include "records/record_form.h"
 #include "tests/support/scripted.h"
+#include "ui/fault_points.h"
 
 namespace {
 
@@ -169,6 +171,28 @@ TEST_F(MainFormTest, TheLinksHintIsAPlainTooltip)
     link->ensurePolished();
     EXPECT_TRUE(link->font().underline()) << "the label itself keeps its look";
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0xCC, 0xFF, 0xFF));
+}
+
+TEST_F(MainFormTest, AFaultInClosingStillEndsTheProgramAndLeavesNothingToQt)
+{
+    ArmFault("TMainForm.closeEvent");
+    QCloseEvent close;
+    EXPECT_NO_THROW(static_cast<QObject*>(form.get())->event(&close));
+    EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TMainForm.closeEvent"});
+    DisarmFaults();
+}
+
+TEST_F(MainFormTest, AFaultInAPaintIsReportedOnceThePaintHasReturned)
+{
+    ArmFault("TPaintBox.paintEvent");
+    static_cast<void>(form->PaintBox1->grab()); // paints the box
+    EXPECT_TRUE(world.Errors.empty()) << "no message box inside the paint";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TPaintBox.paintEvent"});
+    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
+        << "the next paint shows the frame";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(world.Errors.size(), 1u);
 }
 
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)

@@ -13,42 +13,23 @@
 #include <vector>
 
 #include "app/zv_url_label.h"
+#include "tests/dialogs/url_recorder.h"
 #include "tests/support/scripted.h"
 
 static_assert(sizeof(TzvURLLabel::TInternetProtocol) == 1, "the protocol is stored in one byte");
 static_assert(TzvURLLabel::ipMail == 0 && TzvURLLabel::ipWWW == 1 && TzvURLLabel::ipFTP == 2 &&
               TzvURLLabel::ipFILE == 3);
 
-// Stands in for the desktop: records every address it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void Open(const QUrl& url) { Urls.push_back(url); }
-
-public:
-    std::vector<QUrl> Urls;
-};
-
 namespace {
-
-const char* const Schemes[] = {"http", "ftp", "mailto", "file"};
 
 class LinkLabel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* scheme : Schemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &Desktop, "Open");
         Label.setText(QStringLiteral("http://zelmar.example/"));
         Label.resize(200, 20);
         Label.show();
     }
-    void TearDown() override
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
     UrlRecorder Desktop;
     TzvURLLabel Label;
 };
@@ -240,5 +221,3 @@ TEST_F(LinkLabel, AProtocolOutsideTheTableIsAReportedFault)
 }
 
 } // namespace
-
-#include "zv_url_label_test.moc"

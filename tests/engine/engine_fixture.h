@@ -25,6 +25,7 @@ public:
     // The row kinds as the last redraw saw them.
     TCheckedArray<uint8_t, BoardRows> DrawnKinds{};
     bool Closed = false;
+    bool AddResultFails = false; // the record table fails after taking the score
     std::function<void()> DuringEndDialog;
 
     // What the main window's creation does for the engine.
@@ -67,7 +68,12 @@ protected:
     void SetLevelCaption(const std::string& text) override { LevelCaption = text; }
     void SetScoreCaption(const std::string& text) override { ScoreCaption = text; }
     void SetResultScore(int32_t score) override { ResultCaption = std::to_string(score); }
-    void AddResult(int32_t score) override { Results.push_back(score); }
+    void AddResult(int32_t score) override
+    {
+        Results.push_back(score);
+        if (AddResultFails)
+            throw ERangeError();
+    }
     int ShowEndGameDialog() override
     {
         ++EndDialogs;
