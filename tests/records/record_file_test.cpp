@@ -174,6 +174,16 @@ TEST(LineScore, RanksEveryFormattedScoreByItsFirstFiveCharacters)
         EXPECT_EQ(LineScore(RecordLine(score, "x")), score) << score;
 }
 
+TEST(Scrambling, TheDefaultTablesFileBeginsWithTheseBytes)
+{
+    // Tables written by earlier versions must load: the scramble stream may never change.
+    const std::string expected =
+        Bytes({0x62, 0xD6, 0xB3, 0x9A, 0x11, 0x99, 0xA2, 0x1B, 0x3B, 0xC5, 0x0D, 0x22, 0x82, 0x56, 0x4E});
+    std::string file = JoinRecords(DefaultRecords());
+    Scramble(file);
+    EXPECT_EQ(file.substr(0, expected.size()), expected);
+}
+
 TEST(Scrambling, TwiceGivesTheDataBack)
 {
     std::mt19937 rng(11);

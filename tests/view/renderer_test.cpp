@@ -108,6 +108,26 @@ TEST_F(RendererTest, NumbersStandAtTheirEdges)
     EXPECT_FALSE(InkIn(1, 500, 578, false)) << "a value of 0 is not shown";
 }
 
+TEST_F(RendererTest, TheTargetIsWhiteAndTheValueGrey)
+{
+    // Pixels of exactly this colour in a band; the bold strokes are that colour in their middle.
+    const auto count = [this](QRect band, QRgb colour) {
+        int n = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                n += buffer.pixel(x, y) == colour;
+        return n;
+    };
+    const QRect targetBand(0, 396 - 65 + 15, 77, 36), valueBand(507, 396 - 65 + 15, 71, 36);
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    renderer.Draw(buffer, cells, background);
+    ASSERT_EQ(count(targetBand, white) + count(valueBand, grey), 0) << "the background has neither colour";
+    SetRow(0, RowActive, 188, 148);
+    renderer.Draw(buffer, cells, background);
+    EXPECT_GT(count(targetBand, white), 30);
+    EXPECT_GT(count(valueBand, grey), 30);
+}
+
 TEST_F(RendererTest, SixRowsReachTheTopAndNothingAboveAGap)
 {
     for (int r = 0; r < 6; ++r)
