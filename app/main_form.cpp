@@ -11,6 +11,7 @@
 #include "app/help_form.h"
 #include "app/version_info.h"
 #include "app/windows.h"
+#include "engine/board.h"
 #include "engine/random.h"
 #include "records/record_form.h"
 #include "ui/errors.h"
@@ -155,6 +156,26 @@ void TMainForm::ReportFirstFrame()
         return;
     std::printf("first-frame\n");
     std::fflush(stdout);
+    if (!qEnvironmentVariableIsEmpty("ZELMAR_FULL_BOARD_AFTER_FIRST_FRAME")) {
+        QTimer::singleShot(0, this, [this] { Guarded([this] { DrawEveryNumber(); }); });
+        return;
+    }
     if (!qEnvironmentVariableIsEmpty("ZELMAR_EXIT_AFTER_FIRST_FRAME"))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TMainForm::DrawEveryNumber()
+{
+    // A full board through every target and value once leaves the renderer's number cache full.
+    for (int32_t n = 1; n <= 255; ++n) {
+        for (int32_t row = 0; row < BoardRows; ++row) {
+            RowKind[row] = RowActive;
+            RowTarget[row] = n;
+            NumberToBits(n, RowBits[row]);
+        }
+        DrawBoard();
+    }
+    std::printf("full-board\n");
+    std::fflush(stdout);
+    QCoreApplication::quit();
 }

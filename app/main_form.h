@@ -39,6 +39,7 @@ private:
     void FormDestroy();
     void ShowVersionInCaption();
     void ReportFirstFrame();
+    void DrawEveryNumber();
 
     TBoardRenderer FRenderer;
     bool FFirstFramePainted = false;

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 

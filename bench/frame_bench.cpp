@@ -1,9 +1,16 @@
-// A full frame of the board renderer against the floor of copying the buffer and the background once.
+// Frames of the board renderer, warm and after every row changed, and the main window's whole DrawBoard,
+// each against the least that work could cost: one copy of the 578 x 396 buffer (plus one blit for DrawBoard).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +23,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int BoardWidth = 578, BoardHeight = 396;
+
 double MicrosecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// Six rows, active and solved in turn, with two- and three-digit targets and values.
-void FillBoard()
+// Six rows, active and solved in turn; `turn` shifts every row's target and value, as play changes them.
+void FillBoard(int turn)
 {
     ResetBoardState();
     const struct {
@@ -34,67 +43,188 @@ void FillBoard()
     };
     for (int32_t r = 0; r < BoardRows; ++r) {
         RowKind[r] = rows[r].kind;
-        RowTarget[r] = rows[r].target;
-        NumberToBits(rows[r].value, RowBits[r]);
+        RowTarget[r] = 1 + (rows[r].target - 1 + 7 * turn) % 254;
+        NumberToBits(1 + (rows[r].value - 1 + 11 * turn) % 254, RowBits[r]);
     }
 }
 
-// The floor: one copy of a buffer of the board's size and one of the whole background.
-void CopyFloor(const QImage& board, QImage& boardCopy, const QImage& background, QImage& backgroundCopy)
+bool LoadPictures(TCellImages& cells, QImage& background)
 {
-    std::memcpy(boardCopy.bits(), board.constBits(), static_cast<std::size_t>(board.sizeInBytes()));
-    std::memcpy(backgroundCopy.bits(), background.constBits(), static_cast<std::size_t>(background.sizeInBytes()));
-    benchmark::DoNotOptimize(boardCopy.constBits());
-    benchmark::DoNotOptimize(backgroundCopy.constBits());
-    benchmark::ClobberMemory();
-}
-
-// Floor and frame alternate, so that both see the same machine; the ratio is of their medians.
-void BM_FullBoardFrame(benchmark::State& state)
-{
-    TCellImages cells;
     const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = LoadBitmapResource(QString::fromLatin1(names[i]));
-    const QImage background = LoadBitmapResource(QStringLiteral("IMGBACK"));
-    if (background.isNull() || cells[0].isNull()) {
+    background = LoadBitmapResource(QStringLiteral("IMGBACK"));
+    return !background.isNull() && !cells[0].isNull();
+}
+
+// The floor of a frame: the background is one copy of the buffer's size, and a frame must at least make it.
+class BufferCopy {
+public:
+    BufferCopy() : FSource(BoardWidth, BoardHeight, QImage::Format_RGB32), FCopy(FSource.size(), FSource.format())
+    {
+        FSource.fill(Qt::darkGray);
+    }
+    void Run()
+    {
+        std::memcpy(FCopy.bits(), FSource.constBits(), static_cast<std::size_t>(FSource.sizeInBytes()));
+        benchmark::DoNotOptimize(FCopy.constBits());
+        benchmark::ClobberMemory();
+    }
+    const QImage& Source() const { return FSource; }
+
+private:
+    QImage FSource, FCopy;
+};
+
+// The floor's blit: a bare opaque widget of the board's size that paints one image and nothing else.
+class BlitWidget : public QWidget {
+public:
+    explicit BlitWidget(const QImage& image) : FImage(image)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(image.size());
+    }
+
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawImage(0, 0, FImage);
+        ++Paints;
+    }
+
+private:
+    const QImage& FImage;
+};
+
+// Counts the paints a widget receives, to prove that repaint() painted.
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Shows the window and lets Qt expose it; repaint() paints nothing in a window that is not exposed.
+bool ShowExposed(QWidget& window)
+{
+    window.show();
+    for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+// Floor and work alternate, so that both see the same machine; the ratio is of their medians.
+void Compare(benchmark::State& state, const std::function<void()>& floor, const std::function<void()>& before,
+             const std::function<void()>& work, const std::string& name, double target, const std::string& floorText)
+{
+    std::vector<double> floorUs, workUs;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        floor();
+        floorUs.push_back(MicrosecondsSince(start));
+        before();
+        start = Clock::now();
+        work();
+        const double us = MicrosecondsSince(start);
+        workUs.push_back(us);
+        state.SetIterationTime(us / 1e6);
+    }
+    const double f = Median(floorUs), w = Median(workUs);
+    state.counters["floor_us"] = f;
+    state.counters["work_us"] = w;
+    state.counters["ratio"] = w / f;
+    RecordRatio(name, w / f, target, "median " + std::to_string(w) + " us, floor " + std::to_string(f) + " us");
+    RecordFloor(name, floorText);
+}
+
+const char* const CopyFloorText = "one memcpy of the 578 x 396 RGB32 buffer (915 KB), the background's own copy";
+
+enum class Frames {
+    Warm,            // the board as the last frame left it, every number already rasterised
+    EveryRowChanged, // every row's target and value changed since the last frame, as in play
+    Cold,            // changed rows drawn by a renderer of their own, whose number cache is empty,
+                     // as the first frames of a run are
+};
+
+void RendererFrames(benchmark::State& state, Frames frames)
+{
+    TCellImages cells;
+    QImage background;
+    if (!LoadPictures(cells, background)) {
         state.SkipWithError("the pictures are not in the resources");
         return;
     }
-    QImage buffer(578, 396, QImage::Format_RGB32);
-    QImage boardSource(578, 396, QImage::Format_RGB32);
-    boardSource.fill(Qt::darkGray);
-    QImage boardCopy(578, 396, QImage::Format_RGB32);
-    QImage backgroundCopy(background.size(), background.format());
-
-    FillBoard();
-    TBoardRenderer renderer;
-    // The first frame rasterises the numbers; every later one reuses them.
-    renderer.Draw(buffer, cells, background);
-
-    std::vector<double> floor, frame;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        CopyFloor(boardSource, boardCopy, background, backgroundCopy);
-        floor.push_back(MicrosecondsSince(start));
-        start = Clock::now();
-        renderer.Draw(buffer, cells, background);
-        benchmark::DoNotOptimize(buffer.constBits());
-        benchmark::ClobberMemory();
-        const double us = MicrosecondsSince(start);
-        frame.push_back(us);
-        state.SetIterationTime(us / 1e6);
-    }
+    QImage buffer(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    BufferCopy copy;
+    auto renderer = std::make_unique<TBoardRenderer>();
+    FillBoard(0);
+    renderer->Draw(buffer, cells, background);
+    int turn = 0;
+    const char* const names[] = {"frame, warm / copy floor", "frame, every row changed / copy floor",
+                                 "frame, cold (empty number cache) / copy floor"};
+    const double targets[] = {3.0, 3.0, 8.0};
+    const auto mode = static_cast<std::size_t>(frames);
+    Compare(
+        state, [&] { copy.Run(); },
+        [&] {
+            if (frames != Frames::Warm)
+                FillBoard(++turn);
+            if (frames == Frames::Cold)
+                renderer = std::make_unique<TBoardRenderer>();
+        },
+        [&] {
+            renderer->Draw(buffer, cells, background);
+            benchmark::DoNotOptimize(buffer.constBits());
+            benchmark::ClobberMemory();
+        },
+        names[mode], targets[mode], "one memcpy of the 578 x 396 RGB32 buffer (915 KB), the background's own copy");
     ResetBoardState();
-
-    const double floorUs = Median(floor);
-    const double frameUs = Median(frame);
-    state.counters["floor_us"] = floorUs;
-    state.counters["frame_us"] = frameUs;
-    state.counters["ratio"] = frameUs / floorUs;
-    RecordRatio("frame / copy floor", frameUs / floorUs, 4.0,
-                "median frame " + std::to_string(frameUs) + " us, floor " + std::to_string(floorUs) + " us");
 }
-BENCHMARK(BM_FullBoardFrame)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWarm(benchmark::State& state) { RendererFrames(state, Frames::Warm); }
+BENCHMARK(BM_FrameWarm)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAfterEveryRowChanged(benchmark::State& state) { RendererFrames(state, Frames::EveryRowChanged); }
+BENCHMARK(BM_FrameAfterEveryRowChanged)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FrameCold(benchmark::State& state) { RendererFrames(state, Frames::Cold); }
+BENCHMARK(BM_FrameCold)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The main window's whole DrawBoard: the frame, then PaintBox1->repaint() through Qt's backing store.
+void BM_DrawBoardWithRepaint(benchmark::State& state)
+{
+    ResetBoardState();
+    TMainForm form;
+    form.AddTimer.SetEnabled(false);
+    BufferCopy copy;
+    BlitWidget blit(copy.Source());
+    PaintCounter boardPaints;
+    form.PaintBox1->installEventFilter(&boardPaints);
+    if (!ShowExposed(form) || !ShowExposed(blit)) {
+        state.SkipWithError("the windows were not exposed");
+        return;
+    }
+    int turn = 0;
+    Compare(
+        state,
+        [&] {
+            copy.Run();
+            blit.repaint();
+        },
+        [&] { FillBoard(++turn); }, [&] { form.DrawBoard(); }, "DrawBoard with repaint / copy + blit floor", 2.5,
+        "one memcpy of the buffer, then repaint() of a bare opaque 578 x 396 widget that draws one image");
+    if (boardPaints.Paints < static_cast<int>(state.iterations()) || blit.Paints < static_cast<int>(state.iterations()))
+        state.SkipWithError("a repaint() did not paint");
+    ResetBoardState();
+}
+BENCHMARK(BM_DrawBoardWithRepaint)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

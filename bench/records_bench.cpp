@@ -1,4 +1,4 @@
-// Loading and saving the record table from files of 1 KB to 10 MB: the cost per byte must stay flat.
+// Loading and saving the record table from files of 1 KB to 10 MB: the marginal cost per byte must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -68,7 +68,7 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         forms.back()->LoadRecords();
     }
 
-    std::map<std::size_t, std::vector<double>> nsPerByte;
+    std::map<std::size_t, std::vector<double>> nsPerByte, seconds;
     for (auto _ : state) {
         double roundSeconds = 0;
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
@@ -76,10 +76,11 @@ void BM_RecordFileLoadSave(benchmark::State& state)
                 const auto start = Clock::now();
                 forms[i]->LoadRecords();
                 forms[i]->SaveRecords();
-                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                const double took = std::chrono::duration<double>(Clock::now() - start).count();
                 benchmark::DoNotOptimize(forms[i]->Records().data());
-                roundSeconds += seconds;
-                nsPerByte[sizes[i].Bytes].push_back(seconds * 1e9 / static_cast<double>(sizes[i].Bytes));
+                roundSeconds += took;
+                seconds[sizes[i].Bytes].push_back(took);
+                nsPerByte[sizes[i].Bytes].push_back(took * 1e9 / static_cast<double>(sizes[i].Bytes));
             }
         }
         state.SetIterationTime(roundSeconds);
@@ -91,7 +92,6 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         }
     }
 
-    std::string detail;
     for (const Size& s : sizes) {
         const double perByte = Median(nsPerByte[s.Bytes]);
         state.counters[std::string("ns_per_byte_") + s.Name] = perByte;
@@ -100,9 +100,19 @@ void BM_RecordFileLoadSave(benchmark::State& state)
                       s.Name, perByte * static_cast<double>(s.Bytes) / 1e6, perByte);
         RecordFigure(std::string("records ") + s.Name, line);
     }
-    const double ratio = Median(nsPerByte[10u << 20]) / Median(nsPerByte[100u << 10]);
-    state.counters["ratio_10MB_100KB"] = ratio;
-    RecordRatio("record file ns/byte 10 MB / 100 KB", ratio, 1.5, "");
+    // The cost of a byte beyond a small table's: a fixed cost (opening, renaming) cannot hide a
+    // super-linear one, which makes the 10 MB byte dearer than the 1 MB byte.
+    const double fixed = Median(seconds[1u << 10]);
+    const auto marginalNs = [&](std::size_t bytes) {
+        return (Median(seconds[bytes]) - fixed) * 1e9 / static_cast<double>(bytes - (1u << 10));
+    };
+    const double at1MB = marginalNs(1u << 20), at10MB = marginalNs(10u << 20);
+    state.counters["marginal_ratio_10MB_1MB"] = at10MB / at1MB;
+    char detail[120];
+    std::snprintf(detail, sizeof detail, "%.3f ns/byte beyond 1 KB at 10 MB, %.3f at 1 MB", at10MB, at1MB);
+    const std::string name = "record file marginal ns/byte 10 MB / 1 MB";
+    RecordRatio(name, at10MB / at1MB, 1.5, detail);
+    RecordFloor(name, "the same load and save at 1 MB, per byte beyond a 1 KB table (whose time is the fixed cost)");
 }
 BENCHMARK(BM_RecordFileLoadSave)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -137,7 +137,7 @@ std::optional<double> ReadUntil(int fd, const std::string& wanted, int timeoutMs
     return NowMs();
 }
 
-std::vector<std::string> Environment(const std::string& display)
+std::vector<std::string> Environment(const std::string& display, bool fullBoard)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -152,6 +152,8 @@ std::vector<std::string> Environment(const std::string& display)
     env.push_back("QT_QPA_PLATFORM=xcb");
     env.push_back("ZELMAR_REPORT_FIRST_FRAME=1");
     env.push_back("ZELMAR_EXIT_AFTER_FIRST_FRAME=1");
+    if (fullBoard)
+        env.push_back("ZELMAR_FULL_BOARD_AFTER_FIRST_FRAME=1");
     return env;
 }
 
@@ -192,14 +194,14 @@ private:
 };
 
 struct Launch {
-    double FirstFrameMs;
+    double ReadyMs;
     long PeakKiB;
 };
 
-// Process start to the first-frame line on its standard output; the peak memory once it has quit, as the
+// Process start to the marker line on its standard output; the peak memory once it has quit, as the
 // launcher reports it.
 std::optional<Launch> LaunchOnce(const std::vector<std::string>& command, const std::vector<std::string>& env,
-                                 std::string& error)
+                                 const std::string& marker, std::string& error)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -218,7 +220,7 @@ std::optional<Launch> LaunchOnce(const std::vector<std::string>& command, const 
         return std::nullopt;
     }
     std::string seen;
-    const std::optional<double> frame = ReadUntil(fds[0], "first-frame", FrameTimeoutMs, seen);
+    const std::optional<double> frame = ReadUntil(fds[0], marker, FrameTimeoutMs, seen);
     // The launcher's report follows once the program has quit.
     ReadUntil(fds[0], "peak-rss-kib ", 10000, seen);
     const std::size_t peakAt = seen.find("peak-rss-kib ");
@@ -227,11 +229,11 @@ std::optional<Launch> LaunchOnce(const std::vector<std::string>& command, const 
     std::optional<long> launcherPeak;
     int status = 0;
     if (!child.WaitFor(10000, launcherPeak, status)) {
-        error = program + " did not quit after its first frame";
+        error = program + " did not quit after its " + marker + " line";
         return std::nullopt;
     }
     if (!frame || !peakSeen) {
-        error = program + " printed no first-frame line (status " + std::to_string(status) + ")";
+        error = program + " printed no " + marker + " line (status " + std::to_string(status) + ")";
         return std::nullopt;
     }
     return Launch{*frame - start, std::stol(seen.substr(peakAt + std::strlen("peak-rss-kib ")))};
@@ -239,7 +241,8 @@ std::optional<Launch> LaunchOnce(const std::vector<std::string>& command, const 
 
 // The programs take turns, so that a slow spell of the machine hits all alike; medians of each. The target
 // compares the game with the bare window; the window with a line of text shows how much of the difference
-// is the loading of fonts, which any window with text pays.
+// is the loading of fonts, which any window with text pays. The game runs twice: to its first frame, and on
+// to a full board drawn through every number, when its number cache is full.
 void BM_StartupAgainstBaseline(benchmark::State& state)
 {
     XServer x;
@@ -247,28 +250,38 @@ void BM_StartupAgainstBaseline(benchmark::State& state)
         state.SkipWithError("no X server (Xvfb) could be started");
         return;
     }
-    const std::vector<std::string> env = Environment(x.Display());
-    enum { Bare, WithText, Game, Programs };
-    const std::vector<std::string> commands[Programs] = {
-        {BASELINE_EXECUTABLE}, {BASELINE_EXECUTABLE, "--text"}, {ZELMAR_EXECUTABLE}};
+    const std::vector<std::string> env = Environment(x.Display(), false);
+    const std::vector<std::string> fullBoardEnv = Environment(x.Display(), true);
+    enum { Bare, WithText, Game, GameFullBoard, Programs };
+    const struct {
+        std::vector<std::string> Command;
+        const std::vector<std::string>& Env;
+        const char* Marker;
+    } programs[Programs] = {
+        {{BASELINE_EXECUTABLE}, env, "first-frame"},
+        {{BASELINE_EXECUTABLE, "--text"}, env, "first-frame"},
+        {{ZELMAR_EXECUTABLE}, env, "first-frame"},
+        {{ZELMAR_EXECUTABLE}, fullBoardEnv, "full-board"},
+    };
     std::vector<double> ms[Programs], kib[Programs];
     std::string error;
     for (auto _ : state) {
         // One unmeasured start each brings the libraries and fonts into the page cache.
-        for (const auto& command : commands)
-            if (!LaunchOnce(command, env, error)) {
+        for (const auto& p : programs)
+            if (!LaunchOnce(p.Command, p.Env, p.Marker, error)) {
                 state.SkipWithError(error.c_str());
                 return;
             }
         for (int round = 0; round < Rounds; ++round) {
             for (int k = 0; k < Programs; ++k) {
                 const int which = (round + k) % Programs;
-                const std::optional<Launch> launch = LaunchOnce(commands[which], env, error);
+                const auto& p = programs[which];
+                const std::optional<Launch> launch = LaunchOnce(p.Command, p.Env, p.Marker, error);
                 if (!launch) {
                     state.SkipWithError(error.c_str());
                     return;
                 }
-                ms[which].push_back(launch->FirstFrameMs);
+                ms[which].push_back(launch->ReadyMs);
                 kib[which].push_back(static_cast<double>(launch->PeakKiB));
             }
         }
@@ -282,21 +295,39 @@ void BM_StartupAgainstBaseline(benchmark::State& state)
     state.counters["baseline_ms"] = medianMs[Bare];
     state.counters["text_baseline_ms"] = medianMs[WithText];
     state.counters["zelmar_ms"] = medianMs[Game];
+    state.counters["zelmar_full_board_ms"] = medianMs[GameFullBoard];
     state.counters["baseline_MiB"] = medianMiB[Bare];
     state.counters["text_baseline_MiB"] = medianMiB[WithText];
     state.counters["zelmar_MiB"] = medianMiB[Game];
-    char line[300];
+    state.counters["zelmar_full_board_MiB"] = medianMiB[GameFullBoard];
+    char line[400];
     std::snprintf(line, sizeof line,
                   "start-up (medians of %d): first frame zelmar %.1f ms, baseline %.1f ms (with a line of text %.1f ms);\n"
-                  "  peak RSS zelmar %.1f MiB, baseline %.1f MiB (with a line of text %.1f MiB)",
+                  "  peak RSS zelmar %.1f MiB, baseline %.1f MiB (with a line of text %.1f MiB);\n"
+                  "  zelmar to a full board with every number cached %.1f ms, peak RSS %.1f MiB",
                   Rounds, medianMs[Game], medianMs[Bare], medianMs[WithText], medianMiB[Game], medianMiB[Bare],
-                  medianMiB[WithText]);
+                  medianMiB[WithText], medianMs[GameFullBoard], medianMiB[GameFullBoard]);
     RecordFigure("startup", line);
     std::snprintf(line, sizeof line, "  against the window with a line of text: time %.2fx, peak RSS %.2fx",
                   medianMs[Game] / medianMs[WithText], medianMiB[Game] / medianMiB[WithText]);
     RecordFigure("startup text", line);
-    RecordRatio("start-up time to first frame", medianMs[Game] / medianMs[Bare], 1.3, "");
-    RecordRatio("start-up peak resident memory", medianMiB[Game] / medianMiB[Bare], 1.3, "");
+    const char* const bare = "the bare Qt window of 580 x 580 (startup_baseline), process start to its first paint";
+    const struct {
+        const char* Name;
+        double Value;
+        double Target;
+        const char* Floor;
+    } ratios[] = {
+        {"start-up time to first frame", medianMs[Game] / medianMs[Bare], 1.3, bare},
+        {"start-up peak resident memory", medianMiB[Game] / medianMiB[Bare], 1.3,
+         "the bare Qt window's peak resident memory, from start to its first paint"},
+        {"start-up peak memory, full board", medianMiB[GameFullBoard] / medianMiB[Bare], 1.4,
+         "the bare Qt window's peak resident memory, from start to its first paint"},
+    };
+    for (const auto& r : ratios) {
+        RecordRatio(r.Name, r.Value, r.Target, "");
+        RecordFloor(r.Name, r.Floor);
+    }
 }
 BENCHMARK(BM_StartupAgainstBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,29 @@ std::vector<std::pair<std::string, std::string>>& Figures()
     return figures;
 }
 
+std::vector<std::pair<std::string, std::string>>& Floors()
+{
+    static std::vector<std::pair<std::string, std::string>> floors;
+    return floors;
+}
+
+void Remember(std::vector<std::pair<std::string, std::string>>& lines, const std::string& key, const std::string& line)
+{
+    const auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == key; });
+    if (same != lines.end())
+        same->second = line;
+    else
+        lines.emplace_back(key, line);
+}
+
+std::string FloorOf(const std::string& ratioName)
+{
+    for (const auto& [name, floor] : Floors())
+        if (name == ratioName)
+            return floor;
+    return "(not stated)";
+}
+
 } // namespace
 
 void RecordRatio(const std::string& name, double value, double target, const std::string& detail)
@@ -30,15 +53,9 @@ void RecordRatio(const std::string& name, double value, double target, const std
         ratios.push_back({name, value, target, detail});
 }
 
-void RecordFigure(const std::string& key, const std::string& line)
-{
-    auto& figures = Figures();
-    const auto same = std::find_if(figures.begin(), figures.end(), [&](const auto& f) { return f.first == key; });
-    if (same != figures.end())
-        same->second = line;
-    else
-        figures.emplace_back(key, line);
-}
+void RecordFigure(const std::string& key, const std::string& line) { Remember(Figures(), key, line); }
+
+void RecordFloor(const std::string& ratioName, const std::string& floor) { Remember(Floors(), ratioName, floor); }
 
 bool PrintSummary()
 {
@@ -51,6 +68,7 @@ bool PrintSummary()
         allMet = allMet && met;
         std::printf("ratio %-34s %6.2fx  (target <= %.2fx: %s)  %s\n", r.Name.c_str(), r.Value, r.Target,
                     met ? "met" : "NOT MET", r.Detail.c_str());
+        std::printf("      floor: %s\n", FloorOf(r.Name).c_str());
     }
     std::fflush(stdout);
     return allMet;

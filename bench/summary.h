@@ -13,6 +13,8 @@ struct TRatio {
 
 // Remembers a ratio for the summary; a later one of the same name replaces it.
 void RecordRatio(const std::string& name, double value, double target, const std::string& detail);
+// Says in a line what the named ratio's floor is; printed with the ratio.
+void RecordFloor(const std::string& ratioName, const std::string& floor);
 // Remembers a plain figure (no target) for the summary; a later one of the same key replaces it.
 void RecordFigure(const std::string& key, const std::string& line);
 
