@@ -184,11 +184,14 @@ TEST_F(MainFormTest, AFaultInClosingStillEndsTheProgramAndLeavesNothingToQt)
 
 TEST_F(MainFormTest, AFaultInAPaintIsReportedOnceThePaintHasReturned)
 {
-    ArmFault("TPaintBox.paintEvent");
-    static_cast<void>(form->PaintBox1->grab()); // paints the box
+    for (int paint = 0; paint < 2; ++paint) {
+        ArmFault("TPaintBox.paintEvent");
+        static_cast<void>(form->PaintBox1->grab()); // paints the box
+    }
     EXPECT_TRUE(world.Errors.empty()) << "no message box inside the paint";
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TPaintBox.paintEvent"});
+    EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TPaintBox.paintEvent"})
+        << "a paint that fails again before its report is shown adds no second report";
     EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
         << "the next paint shows the frame";
     QCoreApplication::sendPostedEvents();
