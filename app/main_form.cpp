@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
@@ -76,7 +77,13 @@ void TMainForm::ShowVersionInCaption()
 
 void TMainForm::DrawBoard()
 {
-    FRenderer.Draw(FBuffer, FCellImages, FBackground);
+    const int32_t framed = FKeyboard.FramedRow();
+    if (Paused()) {
+        FRenderer.DrawPauseCover(FBuffer, FBackground);
+    } else {
+        FRenderer.Draw(FBuffer, FCellImages, FBackground);
+        FRenderer.DrawSelection(FBuffer, framed);
+    }
     PaintBox1->repaint();
 }
 
@@ -91,6 +98,10 @@ void TMainForm::PaintBox1Paint(QPainter& canvas)
 
 void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
 {
+    if (Paused())
+        return;
+    if (FKeyboard.HideFrame())
+        DrawBoard();
     ::PaintBox1MouseUp(*this, PaintBox1->height(), x, y);
 }
 
@@ -107,6 +118,60 @@ void TMainForm::ScoreBtnClick()
     const TTimerHold hold(AddTimer);
     if (RecordForm)
         RecordForm->ShowRecords();
+}
+
+void TMainForm::FormKeyDown(const TKeyMeaning& key)
+{
+    switch (key.Command) {
+    case TKeyCommand::Pause:
+        SetGamePaused(!Paused());
+        break;
+    case TKeyCommand::Rules:
+        HelpBtnClick();
+        break;
+    case TKeyCommand::Records:
+        ScoreBtnClick();
+        break;
+    case TKeyCommand::Close:
+        close();
+        break;
+    default:
+        FKeyboard.BoardKey(*this, key);
+    }
+}
+
+void TMainForm::SetGamePaused(bool paused)
+{
+    if (paused == Paused())
+        return;
+    SetPaused(paused);
+    if (Paused() != paused)
+        return; // an ended game does not pause
+    if (paused) {
+        FPlainCaption = windowTitle();
+        setWindowTitle(FPlainCaption + QStringLiteral(" — пауза"));
+    } else {
+        setWindowTitle(FPlainCaption);
+    }
+    DrawBoard();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    const TKeyMeaning key = KeyOfEvent(*event);
+    if (key.Command == TKeyCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Guarded([&] { FormKeyDown(key); });
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Restoring the window does not resume: the player does that on purpose.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Guarded([this] { SetGamePaused(true); });
 }
 
 void TMainForm::SetLevelCaption(const std::string& text)
@@ -139,6 +204,8 @@ void TMainForm::CloseMainWindow() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A spawn may be waiting for a paused removal; the pause ends so that the wait can end with the program.
+    Guarded([this] { SetPaused(false); });
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }

@@ -10,6 +10,8 @@ namespace {
 
 const QColor TargetColour(255, 255, 255);
 const QColor ValueColour(128, 128, 128);
+const QColor PaleCyan(0xCC, 0xFF, 0xFF);
+constexpr int FrameWidth = 2;
 
 } // namespace
 
@@ -28,6 +30,9 @@ TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
     FFont.setPixelSize(32);
     FFont.setBold(true);
     FFont.setStyleHint(QFont::TypeWriter);
+    FPauseFont = QFont(QStringLiteral("arial"));
+    FPauseFont.setPixelSize(72);
+    FPauseFont.setBold(true);
 }
 
 TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour) const
@@ -86,4 +91,31 @@ void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int ro
     if (value != 0)
         painter.drawImage(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset,
                           Number(value, false).Image);
+}
+
+void TBoardRenderer::DrawSelection(QImage& buffer, int row) const
+{
+    if (row < 0 || row >= BoardRows)
+        return;
+    // Logical pixels, whatever the buffer's scale.
+    const int height = buffer.deviceIndependentSize().toSize().height();
+    const int left = FirstColumnLeft - FrameWidth;
+    const int top = height - (row + 1) * (CellHeight + BoardGap) - FrameWidth;
+    const int width = RowCells * (CellWidth + BoardGap) - BoardGap + 2 * FrameWidth;
+    const int tall = CellHeight + 2 * FrameWidth;
+    QPainter painter(&buffer);
+    painter.fillRect(left, top, width, FrameWidth, PaleCyan);
+    painter.fillRect(left, top + tall - FrameWidth, width, FrameWidth, PaleCyan);
+    painter.fillRect(left, top, FrameWidth, tall, PaleCyan);
+    painter.fillRect(left + width - FrameWidth, top, FrameWidth, tall, PaleCyan);
+}
+
+void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) const
+{
+    QPainter painter(&buffer);
+    painter.drawImage(0, 0, background);
+    painter.setFont(FPauseFont);
+    painter.setPen(PaleCyan);
+    painter.drawText(QRect(QPoint(0, 0), buffer.deviceIndependentSize().toSize()), Qt::AlignCenter,
+                     QStringLiteral("Пауза"));
 }

@@ -28,6 +28,10 @@ public:
     TBoardRenderer();
     // Draws the board into the buffer and writes CellWidth and CellHeight from the IMG0 tile.
     void Draw(QImage& buffer, const TCellImages& cells, const QImage& background);
+    // Frames the eight tiles of the row with 2 px of pale cyan in the gaps around them; nothing for -1.
+    void DrawSelection(QImage& buffer, int row) const;
+    // The paused board: the background alone, with "Пауза" across its middle.
+    void DrawPauseCover(QImage& buffer, const QImage& background) const;
 
 private:
     // A number drawn once in one colour, kept for every later frame.
@@ -40,6 +44,7 @@ private:
     void DrawRow(QPainter& painter, const TCellImages& cells, int row, int top);
 
     QFont FFont;
+    QFont FPauseFont;
     std::array<TNumberImage, 256> FTargets;
     std::array<TNumberImage, 256> FValues;
 };

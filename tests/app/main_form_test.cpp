@@ -61,8 +61,8 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
     }
     EXPECT_EQ(Control("LevelLabel")->pos(), QPoint(12, 6));
     EXPECT_EQ(Control("ScoreLabel")->pos(), QPoint(240, 6));
-    EXPECT_EQ(form->ScoreBtn->toolTip().toStdString(), "Лучшие результаты");
-    EXPECT_EQ(form->HelpBtn->toolTip().toStdString(), "Правила игры");
+    EXPECT_EQ(form->ScoreBtn->toolTip().toStdString(), "Лучшие результаты (Ctrl+H)");
+    EXPECT_EQ(form->HelpBtn->toolTip().toStdString(), "Правила игры (F1)");
     EXPECT_EQ(form->zvURLLabel2->toolTip().toStdString(), "Сайт автора");
     EXPECT_TRUE(form->zvURLLabel2->text().startsWith(QStringLiteral("http://")));
     EXPECT_EQ(form->ImageTop->pixmap().size(), QSize(580, 45));
