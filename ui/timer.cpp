@@ -72,7 +72,8 @@ void TTimer::Free()
 }
 
 TTimerHold::TTimerHold(TTimer& timer)
-    : FTimer(timer), FWasEnabled(timer.Enabled()), FWasPaused(timer.Paused()), FTimeLeft(timer.FTimeLeft)
+    : FTimer(timer), FWasEnabled(timer.Enabled()), FWasPaused(timer.Paused()), FTimeLeft(timer.FTimeLeft),
+      FInterval(timer.FInterval)
 {
     FTimer.SetEnabled(false);
 }
@@ -81,7 +82,8 @@ TTimerHold::~TTimerHold()
 {
     Guarded([this] {
         FTimer.SetEnabled(FWasEnabled);
-        if (FWasPaused && FTimer.Paused())
+        // A new interval meanwhile starts afresh, as it would on a running timer.
+        if (FWasPaused && FTimer.Paused() && FTimer.FInterval == FInterval)
             FTimer.FTimeLeft = FTimeLeft;
     });
 }

@@ -67,4 +67,5 @@ private:
     const bool FWasEnabled;
     const bool FWasPaused;
     const int FTimeLeft;
+    const int FInterval;
 };
