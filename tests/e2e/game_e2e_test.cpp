@@ -26,6 +26,19 @@ protected:
         client = x.Geometry(main);
     }
 
+    // Polls screenshots for up to a second until the pixel has the colour.
+    bool WaitForPixel(QPoint at, QRgb colour)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000) {
+            if (Near(x.Screenshot().pixel(at), colour, 10))
+                return true;
+            Pause(30);
+        }
+        return false;
+    }
+
     // A point inside the leftmost tile of a row, away from its digit, in screen coordinates.
     QPoint TileProbe(int row) const { return client.topLeft() + QPoint(1 + 80 + 8, 41 + 46 + 331 - 65 * row + 31); }
     QPoint TileCentre(int row) const { return client.topLeft() + QPoint(1 + 80 + 25, 41 + 46 + 331 - 65 * row + 31); }
@@ -123,8 +136,14 @@ TEST_F(EndToEnd, DigitKeysSolveARowAndPauseStopsTheClock)
 {
     const QRgb paleCyan = qRgb(0xCC, 0xFF, 0xFF);
     const QPoint frameCorner = client.topLeft() + QPoint(1 + 78, 41 + 46 + 329);
-    ASSERT_GE(WaitForTile(0, Img0Grey, 4000), 0) << "the first row arrives";
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 4000 && ActiveRows() == 0) // its leftmost tile is orange for 128
+        Pause(40);
+    ASSERT_EQ(ActiveRows(), 1) << "the first row arrives";
     EXPECT_NE(x.Screenshot().pixel(frameCorner), paleCyan) << "no frame before a key";
+    Key(main, "Up"); // the only row stays selected
+    EXPECT_TRUE(WaitForPixel(frameCorner, paleCyan)) << "a key shows the frame";
 
     // Level 0 targets have one bit: try each key, keep the one that turns the row green, clear the others.
     QElapsedTimer solvedAt;
@@ -141,16 +160,13 @@ TEST_F(EndToEnd, DigitKeysSolveARowAndPauseStopsTheClock)
                 break; // a wrong bit: it stays orange
             Pause(30);
         }
-        if (digit == 1)
-            EXPECT_EQ(x.Screenshot().pixel(frameCorner), paleCyan) << "a key shows the frame";
         if (!solvedAt.isValid())
             Key(main, key.constData());
     }
     ASSERT_TRUE(solvedAt.isValid()) << "one digit key solves the row";
 
     // Pause right after a row arrives, so the add timer has most of its 5 s left.
-    QElapsedTimer waited;
-    waited.start();
+    waited.restart();
     while (waited.elapsed() < 3000 && Near(x.Screenshot().pixel(ColumnProbe(client, 0, 0)), SolvedGreen))
         Pause(40);
     Pause(300);
