@@ -44,10 +44,10 @@ std::string Tree(const QString& root)
 
 QString Architecture() { return Tool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).Output.trimmed(); }
 
-// One package for the whole suite: making it and running lintian take most of the time.
+// One package for all the tests in a process: making it takes most of their time.
 class Package : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void Make()
     {
         Work = new QTemporaryDir();
         const QString out = Work->filePath(QStringLiteral("out"));
@@ -64,13 +64,17 @@ protected:
     static void TearDownTestSuite()
     {
         delete Made;
+        Made = nullptr;
         delete Work;
+        Work = nullptr;
     }
 
     void SetUp() override
     {
         if (ZELMAR_SANITIZED)
             GTEST_SKIP() << "a sanitizer build is not one to package; the package is checked in the plain build";
+        if (!Made)
+            Make();
         ASSERT_EQ(Made->Code, 0) << Made->Output.toStdString();
         ASSERT_TRUE(QFile::exists(Deb)) << "Debian's name for the package: " << Deb.toStdString() << "\n"
                                         << Made->Output.toStdString();

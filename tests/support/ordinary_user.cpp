@@ -25,6 +25,22 @@ QString RunnableCopy(const QTemporaryDir& dir)
     return copy;
 }
 
+// The sanitizers' options name files under the source tree, which "nobody" may not be able to read.
+QString OptionsWithReadableFiles(const QString& options, const QTemporaryDir& dir)
+{
+    QStringList parts = options.split(QLatin1Char(':'));
+    for (QString& part : parts) {
+        const QString key = QStringLiteral("suppressions=");
+        if (!part.startsWith(key))
+            continue;
+        const QString copy = dir.filePath(QStringLiteral("suppressions"));
+        if (QFile::copy(part.mid(key.size()), copy) &&
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+            part = key + copy;
+    }
+    return parts.join(QLatin1Char(':'));
+}
+
 } // namespace
 
 OrdinaryUserRun RunAsOrdinaryUser()
@@ -45,6 +61,8 @@ OrdinaryUserRun RunAsOrdinaryUser()
     env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    if (env.contains(QStringLiteral("LSAN_OPTIONS")))
+        env.insert(QStringLiteral("LSAN_OPTIONS"), OptionsWithReadableFiles(env.value(QStringLiteral("LSAN_OPTIONS")), dir));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
