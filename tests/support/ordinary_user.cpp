@@ -71,6 +71,9 @@ OrdinaryUserRun RunAsOrdinaryUser()
                           QStringLiteral("--clear-groups"), copy, filter});
     const bool finished = child.waitForFinished(120000);
     const QString output = QString::fromUtf8(child.readAll());
+    // Without gtest's first line the suite never started: setpriv itself was refused (no CAP_SETUID, say).
+    if (finished && !output.contains(QStringLiteral("[==========]")))
+        return {false, "running as root, and setpriv could not start the suite as nobody:\n" + output.toStdString()};
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         ADD_FAILURE() << "as nobody:\n" << output.toStdString();
     else if (output.contains(QStringLiteral("[  SKIPPED ]")))
