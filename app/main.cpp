@@ -1,6 +1,7 @@
 // Program entry: the application object, its title, the five windows, and the event loop.
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "records/record_form.h"
 #include "ui/application.h"
 
 #include <QLibraryInfo>
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         TApplication::installTranslator(&qtRussian);
     CreateWindows();
+#ifdef ZELMAR_PER_USER_TABLE
+    // The installed program may not write beside itself: each user keeps a table in their own data folder.
+    RecordForm->SetRecordPlace(UserRecordPlace());
+#endif
     MainForm->show();
     const int status = TApplication::exec();
     DestroyWindows();

@@ -32,7 +32,7 @@ QString ShownTable(const TRecordLines& lines)
 
 } // namespace
 
-TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FRecordPath(DefaultRecordPath())
+TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FPlace(PortableRecordPlace())
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -55,15 +55,19 @@ void TRecordForm::FormDestroy() { TRecordLines().swap(FRecords); }
 void TRecordForm::LoadRecords()
 {
     // A table that could not be read stays on disk rather than being replaced by the defaults.
-    if (LoadRecordFile(FRecordPath, FRecords))
+    FTableUnread = !LoadRecordTable(FPlace, FRecords);
+    if (!FTableUnread)
         SaveRecords();
 }
 
-void TRecordForm::SaveRecords() { SaveRecordFile(FRecordPath, FRecords); }
+void TRecordForm::SaveRecords() { SaveRecordTable(FPlace, FRecords); }
 
 void TRecordForm::AddResult(int32_t score)
 {
     LoadRecords();
+    // Ranked against the defaults, a result would be saved over the table that could not be read.
+    if (FTableUnread)
+        return;
     const auto lower = std::find_if(FRecords.begin(), FRecords.end(),
                                     [score](const std::string& line) { return LineScore(line) < score; });
     if (lower == FRecords.end())

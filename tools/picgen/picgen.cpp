@@ -477,16 +477,19 @@ QImage rulesPicture(const Fonts &fonts)
     return image;
 }
 
-QImage icon48(const Fonts &fonts)
+// The 48 px layout scaled whole to the larger sizes that software centres and desktops ask for.
+QImage iconTiles(int size, const Fonts &fonts)
 {
-    QImage image = canvas(48, 48, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    const qreal k = size / 48.0;
+    const QFont digit = size == 48 ? fonts.iconDigit : exactFont("Liberation Sans", qRound(18 * k), true);
+    QImage image = canvas(size, size, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     smooth(p);
     const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZero}};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 2; ++col)
-            paintTile(p, QRectF(1 + col * 24, 1 + row * 24, 22, 22), cells[row][col], TileShape{4.0, 1.0},
-                      fonts.iconDigit);
+            paintTile(p, QRectF(k * (1 + col * 24), k * (1 + row * 24), k * 22, k * 22), cells[row][col],
+                      TileShape{k * 4.0, k * 1.0}, digit);
     return image;
 }
 
@@ -564,7 +567,9 @@ int main(int argc, char **argv)
         {"RECORDS.bmp", Format::Bmp, [] { return recordsPicture(); }},
         {"RULES.jpg", Format::Jpeg, [&] { return rulesPicture(fonts); }},
         {"ICON16.png", Format::Png, [] { return icon16(); }},
-        {"ICON48.png", Format::Png, [&] { return icon48(fonts); }},
+        {"ICON48.png", Format::Png, [&] { return iconTiles(48, fonts); }},
+        {"ICON64.png", Format::Png, [&] { return iconTiles(64, fonts); }},
+        {"ICON128.png", Format::Png, [&] { return iconTiles(128, fonts); }},
     };
 
     for (const Picture &picture : pictures) {
