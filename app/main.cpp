@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 #include "app/windows.h"
 #include "ui/application.h"
+#include "ui/scaled_pictures.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Zelmar"));
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/images/ICON48.png")));
+    TApplication::setWindowIcon(LoadIcon(QStringLiteral("ICON48.png")));
     InstallFontSubstitutes();
     // Qt's own buttons (message boxes) speak Russian like the rest of the game.
     QTranslator qtRussian;
