@@ -21,7 +21,7 @@ QString PictureVariantPath(const QString& path, int scale)
     if (scale <= 1)
         return path;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
+    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
         return path + QStringLiteral("@%1x").arg(scale);
     const QString suffix = path.mid(dot).compare(QStringLiteral(".bmp"), Qt::CaseInsensitive) == 0
                                ? QStringLiteral(".png")
