@@ -5,13 +5,15 @@
 #include "ui/scaled_pictures.h"
 
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Zelmar"));
-    TApplication::setWindowIcon(LoadIcon(QStringLiteral("ICON48.png")));
+    const qreal ratio = TApplication::primaryScreen()->devicePixelRatio();
+    TApplication::setWindowIcon(LoadIcon(QStringLiteral("ICON48.png"), ratio));
     InstallFontSubstitutes();
     // Qt's own buttons (message boxes) speak Russian like the rest of the game.
     QTranslator qtRussian;

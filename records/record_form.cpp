@@ -42,7 +42,9 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FRecordPath(DefaultRe
     Panel1->raise();
     Panel2->raise();
     // Without the picture the window's own colour shows through.
-    const auto showPicture = [this] { Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio())); };
+    const auto showPicture = [this] {
+        Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
+    };
     showPicture();
     new TPixelRatioWatcher(*this, showPicture);
     FormCreate();

@@ -61,11 +61,11 @@ QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& deco
 
 QPixmap LoadPixmap(const QString& name, qreal ratio) { return QPixmap::fromImage(LoadPicture(name, ratio)); }
 
-QIcon LoadIcon(const QString& name)
+QIcon LoadIcon(const QString& name, qreal ratio)
 {
-    QIcon icon;
-    for (int scale = 1; scale <= LargestPictureScale; ++scale)
-        icon.addPixmap(LoadPixmap(name, scale));
+    QIcon icon(LoadPixmap(name, 1));
+    if (!qFuzzyCompare(ratio, qreal(1)))
+        icon.addPixmap(LoadPixmap(name, ratio));
     return icon;
 }
 

@@ -30,8 +30,9 @@ QImage FitPictureToRatio(QImage image, int scale, qreal ratio);
 using TPictureDecoder = std::function<QImage(const QString& path)>;
 QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& decode = {});
 QPixmap LoadPixmap(const QString& name, qreal ratio);
-// Every variant in one icon, for the window system to choose its own size from.
-QIcon LoadIcon(const QString& name);
+// An icon of the picture at 1x and, on a scaled screen, at the screen's ratio too; the window system
+// chooses its size from them. Only what the screen needs is decoded, so start-up stays as light as before.
+QIcon LoadIcon(const QString& name, qreal ratio);
 
 // Calls back when the window comes to another device pixel ratio (another screen, or the screen's own
 // scale changed), so that it can take the pictures for it. Lives as the window's child.

@@ -1,4 +1,5 @@
-// The real program at a scale of 2 in a real X server: a window of twice the pixels, its board drawn from the 2x pictures.
+// The real program at a scale of 2 in a real X server: a window of twice the pixels, its board
+// drawn from the 2x pictures.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -38,7 +39,8 @@ bool SamePixels(const QImage& a, const QImage& b)
 // A 2x picture as plain screen pixels (Qt reads the "@2x" name as a pixel ratio of 2).
 QImage Picture2x(const char* name)
 {
-    QImage image = QImage(QStringLiteral(":/images/%1@2x.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage(QStringLiteral(":/images/%1@2x.png").arg(QLatin1String(name)));
+    image = image.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -74,8 +76,8 @@ TEST(EndToEndAtScaleTwo, WindowIsTwiceTheSizeAndItsFirstRowIsDrawnFromTheLargerT
     EXPECT_FALSE(MadeOfDoubledPixels(screen.copy(QRect(boardAt, QSize(578, 300) * Scale)))) << "the background";
     EXPECT_FALSE(MadeOfDoubledPixels(screen.copy(QRect(boardAt + QPoint(0, 331 * Scale), QSize(80, 62) * Scale))))
         << "the row's target number";
-    EXPECT_FALSE(MadeOfDoubledPixels(screen.copy(QRect(client.topLeft() + QPoint(1, 42) * Scale, QSize(578, 45) * Scale))))
-        << "the top strip";
+    const QRect topStrip(client.topLeft() + QPoint(1, 42) * Scale, QSize(578, 45) * Scale);
+    EXPECT_FALSE(MadeOfDoubledPixels(screen.copy(topStrip))) << "the top strip";
 
     // A click at the tile's place on the screen toggles it, as the pointer's logical position lands on it.
     const QPoint centre = tileAt + QPoint(25, 31) * Scale;

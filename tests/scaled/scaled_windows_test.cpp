@@ -1,4 +1,5 @@
-// The windows on a scaled screen: the board at device resolution, pictures from their variants, clicks in logical pixels.
+// The windows on a scaled screen: the board at device resolution, pictures from their variants,
+// clicks in logical pixels.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -122,7 +123,8 @@ TEST_F(ScaledWindows, TilesAreTheirPicturesPixelForPixel)
         {1, 0, "IMGEMPTY"}, {1, 1, "IMG1R"}, {1, 3, "IMG0R"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.picture) + " at row " + std::to_string(c.row) + ", column " + std::to_string(c.column));
+        SCOPED_TRACE(std::string(c.picture) + " at row " + std::to_string(c.row) + ", column " +
+                     std::to_string(c.column));
         const QImage picture = Pixels(LoadBitmapResource(QString::fromLatin1(c.picture), ratio));
         const qreal x = (80 + c.column * 53) * ratio;
         const qreal y = (396 - (c.row + 1) * 65) * ratio;
@@ -215,7 +217,9 @@ TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
 TEST_F(ScaledWindows, NoTextIsClippedInAnyWindow)
 {
     // The widest captions a long game reaches, sized to their text as the engine's hooks do.
-    for (auto [label, text] : {std::pair{form->LevelLabel, "Уровень: 99"}, std::pair{form->ScoreLabel, "Счёт: 99999"}}) {
+    const std::pair<QLabel*, const char*> captions[] = {{form->LevelLabel, "Уровень: 99"},
+                                                         {form->ScoreLabel, "Счёт: 99999"}};
+    for (auto [label, text] : captions) {
         label->setText(QString::fromUtf8(text));
         label->adjustSize();
     }

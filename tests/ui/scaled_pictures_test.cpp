@@ -70,15 +70,21 @@ TEST(ScaledPictures, MissingVariantsFallBackToTheSmallerOnes)
     EXPECT_TRUE(LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString&) { return QImage(); }).isNull());
 }
 
-TEST(ScaledPictures, AnIconHoldsEveryVariant)
+TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)
 {
-    const QIcon icon = LoadIcon(QStringLiteral("ICON48.png"));
-    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+    const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+    for (const qreal ratio : {2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QIcon icon = LoadIcon(QStringLiteral("ICON48.png"), ratio);
+        EXPECT_EQ(icon.availableSizes().size(), 2);
         const QPixmap shown = icon.pixmap(QSize(48, 48), ratio);
-        EXPECT_EQ(shown.size(), QSize(48, 48) * ratio) << ratio;
+        EXPECT_EQ(shown.size(), QSize(48, 48) * ratio);
+        EXPECT_EQ(pixels(shown.toImage()), pixels(LoadPicture(QStringLiteral("ICON48.png"), ratio)));
+        EXPECT_EQ(pixels(icon.pixmap(QSize(48, 48), 1).toImage()),
+                  pixels(QImage(QStringLiteral(":/images/ICON48.png"))));
     }
-    EXPECT_EQ(icon.pixmap(QSize(48, 48), 2).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(QStringLiteral(":/images/ICON48@2x.png")).convertToFormat(QImage::Format_ARGB32));
+    const QIcon plain = LoadIcon(QStringLiteral("ICON48.png"), 1);
+    EXPECT_EQ(plain.availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
 } // namespace
