@@ -17,6 +17,7 @@
 #include "records/record_form.h"
 #include "tests/support/scripted.h"
 #include "ui/scaled_pictures.h"
+#include "view/board_renderer.h"
 
 namespace {
 
@@ -276,6 +277,11 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         const QImage tile = Pixels(LoadBitmapResource(QStringLiteral("IMG0"), wanted));
         EXPECT_EQ(Pixels(form->FBuffer.copy(QRect(QPoint(qRound(80 * wanted), qRound(331 * wanted)), tile.size()))),
                   tile);
+        // Numbers kept from the other ratio would not match those of a renderer that starts at this one.
+        QImage fresh(form->FBuffer.size(), QImage::Format_RGB32);
+        fresh.setDevicePixelRatio(wanted);
+        TBoardRenderer().Draw(fresh, form->FCellImages, form->FBackground);
+        EXPECT_EQ(Pixels(form->FBuffer), Pixels(fresh));
     }
 }
 
