@@ -3,15 +3,18 @@
 #include "app/windows.h"
 #include "records/record_form.h"
 #include "ui/application.h"
+#include "ui/scaled_pictures.h"
 
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Zelmar"));
-    TApplication::setWindowIcon(QIcon(QStringLiteral(":/images/ICON48.png")));
+    const qreal ratio = TApplication::primaryScreen()->devicePixelRatio();
+    TApplication::setWindowIcon(LoadIcon(QStringLiteral("ICON48.png"), ratio));
     InstallFontSubstitutes();
     // Qt's own buttons (message boxes) speak Russian like the rest of the game.
     QTranslator qtRussian;

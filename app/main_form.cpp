@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
+#include <QtMath>
 #include <cstdio>
 
 #include "app/endgame_form.h"
@@ -16,11 +17,12 @@
 #include "records/record_form.h"
 #include "ui/errors.h"
 #include "ui/modal.h"
+#include "ui/scaled_pictures.h"
 #include "view/pointer_input.h"
 
-QImage LoadBitmapResource(const QString& name)
+QImage LoadBitmapResource(const QString& name, qreal ratio)
 {
-    return QImage(QStringLiteral(":/images/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+    return LoadPicture(name + QStringLiteral(".bmp"), ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 QString CaptionWithVersion(const QString& caption, const QString& executable)
@@ -44,6 +46,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PaintBox1MouseUp(button, x, y); };
     connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
     connect(ScoreBtn, &QToolButton::clicked, this, [this] { Guarded([this] { ScoreBtnClick(); }); });
+    new TPixelRatioWatcher(*this, [this] {
+        LoadPictures();
+        DrawBoard();
+    });
     Guarded([this] { FormCreate(); });
 }
 
@@ -54,13 +60,25 @@ void TMainForm::FormCreate()
     ShowVersionInCaption();
     RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
     FPendingRemovals = 0;
-    FBuffer = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
-    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
-    for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]));
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"));
+    LoadPictures();
     FBestScore = 0;
     NewGame();
+}
+
+void TMainForm::LoadPictures()
+{
+    // Laid out in logical pixels, drawn at the screen's: the buffer holds the device's pixels.
+    const qreal ratio = devicePixelRatio();
+    FBuffer = QImage(qCeil(PaintBox1->width() * ratio), qCeil(PaintBox1->height() * ratio), QImage::Format_RGB32);
+    FBuffer.setDevicePixelRatio(ratio);
+    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+    for (std::size_t i = 0; i < FCellImages.size(); ++i)
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+    ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
+    ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));
+    ScoreBtn->setIcon(LoadPixmap(QStringLiteral("SCOREBTN.bmp"), ratio));
+    HelpBtn->setIcon(LoadPixmap(QStringLiteral("HELPBTN.bmp"), ratio));
 }
 
 void TMainForm::FormDestroy()

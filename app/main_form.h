@@ -44,6 +44,8 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    // The back buffer and every picture of the window at the window's device pixel ratio.
+    void LoadPictures();
     void ShowVersionInCaption();
     void ReportFirstFrame();
 
@@ -57,5 +59,5 @@ private:
 // The window's caption with the version text of the given executable, as start-up writes it.
 QString CaptionWithVersion(const QString& caption, const QString& executable);
 
-// Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...).
-QImage LoadBitmapResource(const QString& name);
+// Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...), at a device pixel ratio.
+QImage LoadBitmapResource(const QString& name, qreal ratio = 1);

@@ -8,13 +8,13 @@
 
 #include "records/codepage.h"
 #include "records/name_form.h"
+#include "ui/scaled_pictures.h"
 
 TRecordForm* RecordForm = nullptr;
 
 namespace {
 
 constexpr size_t TableSize = 10;
-const char* const PicturePath = ":/images/RECORDS.bmp";
 
 // The window shows about twelve lines of twenty characters. A damaged file of megabytes would
 // take the label seconds to lay out at every repaint, so it gets no more than could ever be seen.
@@ -42,7 +42,11 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FPlace(PortableRecord
     Panel1->raise();
     Panel2->raise();
     // Without the picture the window's own colour shows through.
-    Image1->setPixmap(QPixmap(QString::fromLatin1(PicturePath)));
+    const auto showPicture = [this] {
+        Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
+    };
+    showPicture();
+    new TPixelRatioWatcher(*this, showPicture);
     FormCreate();
 }
 
