@@ -3,7 +3,7 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench test-sanitize fuzz clean
+.PHONY: setup configure build run test package bench test-sanitize fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package of the installed game, made from the same build: $(BUILD)/zelmar_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Benchmarks in a Release build of their own; each prints its ratio against a floor measured in the same run.
 bench: setup

@@ -7,6 +7,7 @@
 
 #include "ui/errors.h"
 #include "ui/fault_points.h"
+#include "ui/scaled_pictures.h"
 
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 {
@@ -14,9 +15,8 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // uic sizes a top window but drops its stored place; the dialog opens there, not centred.
     move(418, 249);
-    const QPixmap picture = Image1->pixmap();
-    if (!picture.isNull())
-        Image1->resize(picture.size());
+    ShowPicture();
+    new TPixelRatioWatcher(*this, [this] { ShowPicture(); });
     connect(NewBtn, &QPushButton::clicked, this, [this] {
         Guarded([this] {
             FaultPoint("TEndGameForm.NewBtn");
@@ -29,6 +29,14 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
             done(mrCancel);
         });
     });
+}
+
+void TEndGameForm::ShowPicture()
+{
+    const QPixmap picture = LoadPixmap(QStringLiteral("RESULT.bmp"), devicePixelRatio());
+    Image1->setPixmap(picture);
+    if (!picture.isNull())
+        Image1->resize(picture.deviceIndependentSize().toSize());
 }
 
 void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::number(score)); }

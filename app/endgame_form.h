@@ -22,4 +22,8 @@ public:
 protected:
     // Every opening starts with the focus on NewBtn, so Enter plays again.
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The result picture at the window's pixel ratio; the label takes its logical size.
+    void ShowPicture();
 };

@@ -10,20 +10,26 @@
 #include "app/jpeg_decoder.h"
 #include "ui/errors.h"
 #include "ui/fault_points.h"
+#include "ui/scaled_pictures.h"
 
 namespace {
 
-// The picture label takes the size of its picture, as the layout asks.
-void ShowPicture(QLabel& label, const QString& path)
+QImage ReadJpeg(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return DecodeJpeg(file.readAll()).value_or(QImage());
+}
+
+// The picture label takes the size of its picture, as the layout asks.
+void ShowPicture(QLabel& label, const QString& path, qreal ratio)
+{
+    const QImage image = LoadPicture(path, ratio, ReadJpeg);
+    if (image.isNull())
         return;
-    const std::optional<QImage> image = DecodeJpeg(file.readAll());
-    if (!image)
-        return;
-    label.setPixmap(QPixmap::fromImage(*image));
-    label.resize(image->size());
+    label.setPixmap(QPixmap::fromImage(image));
+    label.resize(image.deviceIndependentSize().toSize());
 }
 
 } // namespace
@@ -32,7 +38,8 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ShowPicture(*Image1, picture);
+    ShowPicture(*Image1, picture, devicePixelRatio());
+    new TPixelRatioWatcher(*this, [this, picture] { ShowPicture(*Image1, picture, devicePixelRatio()); });
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }
 

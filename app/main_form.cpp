@@ -2,9 +2,11 @@
 #include "app/main_form.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
+#include <QtMath>
 #include <cstdio>
 
 #include "app/endgame_form.h"
@@ -17,11 +19,12 @@
 #include "ui/errors.h"
 #include "ui/fault_points.h"
 #include "ui/modal.h"
+#include "ui/scaled_pictures.h"
 #include "view/pointer_input.h"
 
-QImage LoadBitmapResource(const QString& name)
+QImage LoadBitmapResource(const QString& name, qreal ratio)
 {
-    return QImage(QStringLiteral(":/images/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+    return LoadPicture(name + QStringLiteral(".bmp"), ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 QString CaptionWithVersion(const QString& caption, const QString& executable)
@@ -45,6 +48,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PaintBox1MouseUp(button, x, y); };
     connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
     connect(ScoreBtn, &QToolButton::clicked, this, [this] { Guarded([this] { ScoreBtnClick(); }); });
+    new TPixelRatioWatcher(*this, [this] {
+        LoadPictures();
+        DrawBoard();
+    });
     Guarded([this] { FormCreate(); });
 }
 
@@ -55,13 +62,25 @@ void TMainForm::FormCreate()
     ShowVersionInCaption();
     RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
     FPendingRemovals = 0;
-    FBuffer = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
-    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
-    for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]));
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"));
+    LoadPictures();
     FBestScore = 0;
     NewGame();
+}
+
+void TMainForm::LoadPictures()
+{
+    // Laid out in logical pixels, drawn at the screen's: the buffer holds the device's pixels.
+    const qreal ratio = devicePixelRatio();
+    FBuffer = QImage(qCeil(PaintBox1->width() * ratio), qCeil(PaintBox1->height() * ratio), QImage::Format_RGB32);
+    FBuffer.setDevicePixelRatio(ratio);
+    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+    for (std::size_t i = 0; i < FCellImages.size(); ++i)
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+    ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
+    ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));
+    ScoreBtn->setIcon(LoadPixmap(QStringLiteral("SCOREBTN.bmp"), ratio));
+    HelpBtn->setIcon(LoadPixmap(QStringLiteral("HELPBTN.bmp"), ratio));
 }
 
 void TMainForm::FormDestroy()
@@ -78,7 +97,13 @@ void TMainForm::ShowVersionInCaption()
 
 void TMainForm::DrawBoard()
 {
-    FRenderer.Draw(FBuffer, FCellImages, FBackground);
+    const int32_t framed = FKeyboard.FramedRow();
+    if (Paused()) {
+        FRenderer.DrawPauseCover(FBuffer, FBackground);
+    } else {
+        FRenderer.Draw(FBuffer, FCellImages, FBackground);
+        FRenderer.DrawSelection(FBuffer, framed);
+    }
     PaintBox1->repaint();
 }
 
@@ -93,6 +118,10 @@ void TMainForm::PaintBox1Paint(QPainter& canvas)
 
 void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
 {
+    if (Paused())
+        return;
+    if (FKeyboard.HideFrame())
+        DrawBoard();
     ::PaintBox1MouseUp(*this, PaintBox1->height(), x, y);
 }
 
@@ -109,6 +138,60 @@ void TMainForm::ScoreBtnClick()
     const TTimerHold hold(AddTimer);
     if (RecordForm)
         RecordForm->ShowRecords();
+}
+
+void TMainForm::FormKeyDown(const TKeyMeaning& key)
+{
+    switch (key.Command) {
+    case TKeyCommand::Pause:
+        SetGamePaused(!Paused());
+        break;
+    case TKeyCommand::Rules:
+        HelpBtnClick();
+        break;
+    case TKeyCommand::Records:
+        ScoreBtnClick();
+        break;
+    case TKeyCommand::Close:
+        close();
+        break;
+    default:
+        FKeyboard.BoardKey(*this, key);
+    }
+}
+
+void TMainForm::SetGamePaused(bool paused)
+{
+    if (paused == Paused())
+        return;
+    SetPaused(paused);
+    if (Paused() != paused)
+        return; // an ended game does not pause
+    if (paused) {
+        FPlainCaption = windowTitle();
+        setWindowTitle(FPlainCaption + QStringLiteral(" — пауза"));
+    } else {
+        setWindowTitle(FPlainCaption);
+    }
+    DrawBoard();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    const TKeyMeaning key = KeyOfEvent(*event);
+    if (key.Command == TKeyCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Guarded([&] { FormKeyDown(key); });
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Restoring the window does not resume: the player does that on purpose.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Guarded([this] { SetGamePaused(true); });
 }
 
 void TMainForm::SetLevelCaption(const std::string& text)
@@ -141,8 +224,10 @@ void TMainForm::CloseMainWindow() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A spawn may be waiting for a paused removal; the pause ends so that the wait can end with the program.
     Guarded([&] {
         FaultPoint("TMainForm.closeEvent");
+        SetPaused(false);
         QWidget::closeEvent(event);
     });
     // The program ends even when the close itself failed.

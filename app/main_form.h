@@ -7,6 +7,7 @@
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
 #include "view/board_renderer.h"
+#include "view/keyboard_input.h"
 
 class TMainForm : public QWidget, public TGameEngine, public Ui::TMainForm {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
     void HelpBtnClick();
     void ScoreBtnClick();
+    // A key on the main window: the board's keys, pause, the rules, the records, closing.
+    void FormKeyDown(const TKeyMeaning& key);
+    // Pauses or resumes the game with its cover and its caption; minimising pauses too.
+    void SetGamePaused(bool paused);
 
     TCellImages FCellImages;
     QImage FBuffer;
@@ -33,20 +38,27 @@ protected:
     void CloseMainWindow() override;
     // Closing the main window ends the program, even with the rules or records still open.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormDestroy();
+    // The back buffer and every picture of the window at the window's device pixel ratio.
+    void LoadPictures();
     void ShowVersionInCaption();
     void ReportFirstFrame();
     void DrawEveryNumber();
 
     TBoardRenderer FRenderer;
+    TKeyboardInput FKeyboard;
+    // The caption as it stands outside a pause.
+    QString FPlainCaption;
     bool FFirstFramePainted = false;
 };
 
 // The window's caption with the version text of the given executable, as start-up writes it.
 QString CaptionWithVersion(const QString& caption, const QString& executable);
 
-// Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...).
-QImage LoadBitmapResource(const QString& name);
+// Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...), at a device pixel ratio.
+QImage LoadBitmapResource(const QString& name, qreal ratio = 1);

@@ -8,17 +8,15 @@
 #include "app/main_form.h"
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "ui/scaled_pictures.h"
 
 TMainForm* MainForm = nullptr;
 TEndGameForm* EndGameForm = nullptr;
 THelpForm* HelpForm = nullptr;
 
-QIcon ProgramIcon()
+QIcon ProgramIcon(double ratio)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/images/ICON16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/images/ICON48.png"), QSize(48, 48));
-    return icon;
+    return LoadIcon(QStringList{QStringLiteral("ICON16.png"), QStringLiteral("ICON48.png")}, ratio);
 }
 
 void CreateWindows()

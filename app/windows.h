@@ -14,8 +14,8 @@ extern THelpForm* HelpForm;
 
 class QIcon;
 
-// The program's icon in both sizes it ships, 16 and 48 pixels.
-QIcon ProgramIcon();
+// The program's icon in both sizes it ships, 16 and 48 pixels, for a screen of this pixel ratio.
+QIcon ProgramIcon(double ratio);
 
 // Creates the five windows in their order and wires them together.
 void CreateWindows();

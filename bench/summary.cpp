@@ -1,6 +1,8 @@
 // The closing summary of the benchmark run.
 #include "bench/summary.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -81,4 +83,17 @@ double Median(std::vector<double> samples)
     std::sort(samples.begin(), samples.end());
     const std::size_t mid = samples.size() / 2;
     return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+void RecordFrameRatio(benchmark::State& state, const std::string& name, const std::vector<double>& floorUs,
+                      const std::vector<double>& frameUs, double target, const std::string& note)
+{
+    const double floorMedian = Median(floorUs);
+    const double frameMedian = Median(frameUs);
+    state.counters["floor_us"] = floorMedian;
+    state.counters["frame_us"] = frameMedian;
+    state.counters["ratio"] = frameMedian / floorMedian;
+    RecordRatio(name, frameMedian / floorMedian, target,
+                "median frame " + std::to_string(frameMedian) + " us, floor " + std::to_string(floorMedian) + " us" +
+                    note);
 }

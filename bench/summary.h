@@ -23,3 +23,11 @@ bool PrintSummary();
 
 // The median of the samples (the mean of the middle two for an even count); 0 for none.
 double Median(std::vector<double> samples);
+
+namespace benchmark {
+class State;
+}
+
+// The ratio of a frame's median time to its floor's, as the benchmark's counters and in the summary.
+void RecordFrameRatio(benchmark::State& state, const std::string& name, const std::vector<double>& floorUs,
+                      const std::vector<double>& frameUs, double target, const std::string& note);

@@ -26,6 +26,10 @@ public:
     void RemoveRow(int32_t row);
     void NextLevel();
     void AddScore(int32_t delta);
+    // Holds the game: the add timer and every removal keep the time they had left until the pause ends.
+    // An ended game has nothing to hold.
+    void SetPaused(bool paused);
+    bool Paused() const { return FPaused; }
 
     // Redraws the whole board at once; the window's renderer.
     virtual void DrawBoard() {}
@@ -64,4 +68,5 @@ private:
     TTimer& RemovalTimerOf(TObject* sender) const;
 
     std::vector<TTimer*> FRemovalTimers;
+    bool FPaused = false;
 };

@@ -32,6 +32,8 @@ void TGameEngine::StartRemoval(int32_t target)
 {
     auto* timer = new TTimer();
     FRemovalTimers.push_back(timer);
+    if (FPaused)
+        timer->Pause();
     timer->SetInterval(FirstStageMs);
     timer->SetEnabled(true);
     timer->Tag = target;

@@ -89,7 +89,9 @@ std::optional<std::string> ReadWholeFile(const QString& path)
 bool WriteWholeFile(const QString& path, const std::string& data)
 {
     // The new content goes to a temporary file renamed over the old one, so no failure leaves half a table.
+    // A folder that takes no new file (a shared table beside a copy for a class) gets the table written in place.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))

@@ -8,13 +8,13 @@
 
 #include "records/codepage.h"
 #include "records/name_form.h"
+#include "ui/scaled_pictures.h"
 
 TRecordForm* RecordForm = nullptr;
 
 namespace {
 
 constexpr size_t TableSize = 10;
-const char* const PicturePath = ":/images/RECORDS.bmp";
 
 // The window shows about twelve lines of twenty characters. A damaged file of megabytes would
 // take the label seconds to lay out at every repaint, so it gets no more than could ever be seen.
@@ -32,7 +32,7 @@ QString ShownTable(const TRecordLines& lines)
 
 } // namespace
 
-TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FRecordPath(DefaultRecordPath())
+TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FPlace(PortableRecordPlace())
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -42,7 +42,11 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FRecordPath(DefaultRe
     Panel1->raise();
     Panel2->raise();
     // Without the picture the window's own colour shows through.
-    Image1->setPixmap(QPixmap(QString::fromLatin1(PicturePath)));
+    const auto showPicture = [this] {
+        Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
+    };
+    showPicture();
+    new TPixelRatioWatcher(*this, showPicture);
     FormCreate();
 }
 
@@ -55,15 +59,19 @@ void TRecordForm::FormDestroy() { TRecordLines().swap(FRecords); }
 void TRecordForm::LoadRecords()
 {
     // A table that could not be read stays on disk rather than being replaced by the defaults.
-    if (LoadRecordFile(FRecordPath, FRecords))
+    FTableUnread = !LoadRecordTable(FPlace, FRecords);
+    if (!FTableUnread)
         SaveRecords();
 }
 
-void TRecordForm::SaveRecords() { SaveRecordFile(FRecordPath, FRecords); }
+void TRecordForm::SaveRecords() { SaveRecordTable(FPlace, FRecords); }
 
 void TRecordForm::AddResult(int32_t score)
 {
     LoadRecords();
+    // Ranked against the defaults, a result would be saved over the table that could not be read.
+    if (FTableUnread)
+        return;
     const auto lower = std::find_if(FRecords.begin(), FRecords.end(),
                                     [score](const std::string& line) { return LineScore(line) < score; });
     if (lower == FRecords.end())

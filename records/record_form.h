@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "records/record_file.h"
+#include "records/record_place.h"
 #include "ui/form.h"
 #include "ui_record_form.h"
 
@@ -18,18 +19,20 @@ public:
     explicit TRecordForm(QWidget* parent = nullptr);
     ~TRecordForm() override;
 
-    // Refills the list from the file, or with the default table, and writes it back when the file was readable.
+    // Refills the list from the file, or with the default table, and writes it back unless the file was unreadable.
     void LoadRecords();
     // Enters a finished game's score when it beats a line, asking the name; keeps the table at ten lines.
+    // A table that could not be read takes no result.
     void AddResult(int32_t score);
     // Writes the list to the file; a failure is ignored.
     void SaveRecords();
     // Reloads the table, fills both texts and shows the window without waiting.
     void ShowRecords();
 
-    // The file the table lives in; "zelmar.dat" beside the executable unless set.
-    void SetRecordPath(const QString& path) { FRecordPath = path; }
-    const QString& RecordPath() const { return FRecordPath; }
+    // Where the table lives; "zelmar.dat" beside the executable unless set.
+    void SetRecordPlace(const TRecordPlace& place) { FPlace = place; }
+    void SetRecordPath(const QString& path) { FPlace = TRecordPlace{path, {}, false}; }
+    const QString& RecordPath() const { return FPlace.Path; }
     // Where the run's best score comes from; with none it reads 0.
     void SetBestScoreSource(std::function<int32_t()> source) { FBestScoreSource = std::move(source); }
 
@@ -42,7 +45,9 @@ private:
     void CentreOnScreen();
 
     TRecordLines FRecords;
-    QString FRecordPath;
+    TRecordPlace FPlace;
+    // The last load found a table it could not read, which must stay as it is on disk.
+    bool FTableUnread = false;
     std::function<int32_t()> FBestScoreSource;
     // Used only when the program made no name dialog of its own.
     std::unique_ptr<TNameForm> FOwnNameForm;

@@ -13,6 +13,11 @@ public:
     virtual void Arm(TTimer& timer, int intervalMs) = 0;
     // Stops the timer's countdown; harmless when none runs.
     virtual void Disarm(TTimer& timer) = 0;
+    // Starts a countdown whose first tick comes after firstMs and every later one after intervalMs,
+    // as a paused timer gets back the time it had left.
+    virtual void ArmAfter(TTimer& timer, int firstMs, int intervalMs) = 0;
+    // The time left until the timer's next tick, or -1 when it has no countdown.
+    virtual int TimeLeft(const TTimer& timer) const = 0;
 
     // Blocks for the given time without handling events.
     virtual void Sleep(int ms) = 0;

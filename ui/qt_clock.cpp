@@ -6,27 +6,38 @@
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "ui/timer.h"
 
-void QtClock::Arm(TTimer& timer, int intervalMs)
+void QtClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
+
+void QtClock::ArmAfter(TTimer& timer, int firstMs, int intervalMs)
 {
     Disarm(timer);
-    const int id = startTimer(intervalMs, Qt::PreciseTimer);
+    const int id = startTimer(firstMs, Qt::PreciseTimer);
     if (id == 0)
         return;
-    FIdOfTimer[&timer] = id;
+    FCountdowns[&timer] = Countdown{id, intervalMs, firstMs != intervalMs, QDeadlineTimer(firstMs, Qt::PreciseTimer)};
     FTimerOfId[id] = &timer;
 }
 
 void QtClock::Disarm(TTimer& timer)
 {
-    const auto it = FIdOfTimer.find(&timer);
-    if (it == FIdOfTimer.end())
+    const auto it = FCountdowns.find(&timer);
+    if (it == FCountdowns.end())
         return;
-    killTimer(it->second);
-    FTimerOfId.erase(it->second);
-    FIdOfTimer.erase(it);
+    killTimer(it->second.Id);
+    FTimerOfId.erase(it->second.Id);
+    FCountdowns.erase(it);
+}
+
+int QtClock::TimeLeft(const TTimer& timer) const
+{
+    const auto it = FCountdowns.find(&timer);
+    if (it == FCountdowns.end())
+        return -1;
+    return static_cast<int>(std::max<qint64>(it->second.Due.remainingTime(), 0));
 }
 
 void QtClock::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
@@ -48,6 +59,13 @@ void QtClock::WaitForEvents(int ms)
 void QtClock::timerEvent(QTimerEvent* event)
 {
     const auto it = FTimerOfId.find(event->timerId());
-    if (it != FTimerOfId.end())
-        it->second->Tick();
+    if (it == FTimerOfId.end())
+        return;
+    TTimer* timer = it->second;
+    Countdown& countdown = FCountdowns[timer];
+    if (countdown.Shortened)
+        ArmAfter(*timer, countdown.Interval, countdown.Interval);
+    else
+        countdown.Due = QDeadlineTimer(countdown.Interval, Qt::PreciseTimer);
+    timer->Tick();
 }

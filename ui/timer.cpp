@@ -34,10 +34,31 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
 
 void TTimer::UpdateTimer()
 {
-    if (FEnabled && FInterval > 0 && FOnTimer)
+    if (FPaused)
+        FTimeLeft = FInterval;
+    else if (Runs())
         FClock.Arm(*this, FInterval);
     else
         FClock.Disarm(*this);
+}
+
+void TTimer::Pause()
+{
+    if (FPaused)
+        return;
+    const int left = FClock.TimeLeft(*this);
+    FTimeLeft = left < 0 ? FInterval : left;
+    FClock.Disarm(*this);
+    FPaused = true;
+}
+
+void TTimer::Resume()
+{
+    if (!FPaused)
+        return;
+    FPaused = false;
+    if (Runs() && !FFreeRequested)
+        FClock.ArmAfter(*this, FTimeLeft, FInterval);
 }
 
 void TTimer::Free()
@@ -50,11 +71,21 @@ void TTimer::Free()
     delete this;
 }
 
-TTimerHold::TTimerHold(TTimer& timer) : FTimer(timer), FWasEnabled(timer.Enabled()) { FTimer.SetEnabled(false); }
+TTimerHold::TTimerHold(TTimer& timer)
+    : FTimer(timer), FWasEnabled(timer.Enabled()), FWasPaused(timer.Paused()), FTimeLeft(timer.FTimeLeft),
+      FInterval(timer.FInterval)
+{
+    FTimer.SetEnabled(false);
+}
 
 TTimerHold::~TTimerHold()
 {
-    Guarded([this] { FTimer.SetEnabled(FWasEnabled); });
+    Guarded([this] {
+        FTimer.SetEnabled(FWasEnabled);
+        // A new interval meanwhile starts afresh, as it would on a running timer.
+        if (FWasPaused && FTimer.Paused() && FTimer.FInterval == FInterval)
+            FTimer.FTimeLeft = FTimeLeft;
+    });
 }
 
 void TTimer::Tick()

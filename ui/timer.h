@@ -23,6 +23,12 @@ public:
     void SetEnabled(bool enabled);
     void SetOnTimer(TNotifyEvent handler);
 
+    // Pausing freezes the countdown: the time it had left is kept and given back on Resume. Changes made
+    // while paused take effect on Resume; one that starts a fresh countdown gets the whole interval then.
+    void Pause();
+    void Resume();
+    bool Paused() const { return FPaused; }
+
     // Frees a timer made with new; inside its own tick the timer goes once the handler has returned.
     void Free();
 
@@ -32,7 +38,9 @@ public:
     int32_t Tag = 0;
 
 private:
+    friend class TTimerHold;
     void UpdateTimer();
+    bool Runs() const { return FEnabled && FInterval > 0 && FOnTimer; }
 
     Clock& FClock;
     int FInterval = 1000;
@@ -40,9 +48,13 @@ private:
     TNotifyEvent FOnTimer;
     int FTicking = 0;
     bool FFreeRequested = false;
+    bool FPaused = false;
+    // While paused: when the countdown goes on after Resume.
+    int FTimeLeft = 0;
 };
 
 // Stops a timer for a scope and gives it back the enabled state it had, however the scope ends.
+// A timer held while paused keeps the time it has left, as holding a stopped countdown should.
 class TTimerHold {
 public:
     explicit TTimerHold(TTimer& timer);
@@ -53,4 +65,7 @@ public:
 private:
     TTimer& FTimer;
     const bool FWasEnabled;
+    const bool FWasPaused;
+    const int FTimeLeft;
+    const int FInterval;
 };

@@ -1,6 +1,7 @@
 // VirtualClock: a deterministic event loop over virtual milliseconds.
 #include "ui/virtual_clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -8,9 +9,17 @@
 #include "ui/errors.h"
 #include "ui/timer.h"
 
-void VirtualClock::Arm(TTimer& timer, int intervalMs)
+void VirtualClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
+
+void VirtualClock::ArmAfter(TTimer& timer, int firstMs, int intervalMs)
 {
-    FArmed[&timer] = Countdown{FNow + intervalMs, FOrder++, intervalMs};
+    FArmed[&timer] = Countdown{FNow + firstMs, FOrder++, intervalMs};
+}
+
+int VirtualClock::TimeLeft(const TTimer& timer) const
+{
+    const int64_t due = DueTime(timer);
+    return due < 0 ? -1 : static_cast<int>(std::max<int64_t>(due - FNow, 0));
 }
 
 void VirtualClock::Disarm(TTimer& timer) { FArmed.erase(&timer); }

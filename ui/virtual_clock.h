@@ -11,6 +11,8 @@ class VirtualClock : public Clock {
 public:
     void Arm(TTimer& timer, int intervalMs) override;
     void Disarm(TTimer& timer) override;
+    void ArmAfter(TTimer& timer, int firstMs, int intervalMs) override;
+    int TimeLeft(const TTimer& timer) const override;
     // Moves time on without firing anything, as a blocking sleep does.
     void Sleep(int ms) override;
     // Fires, once each, the timers and actions due by now.

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
 
 #include "engine/board.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 const QColor TargetColour(255, 255, 255);
 const QColor ValueColour(128, 128, 128);
+const QColor PaleCyan(0xCC, 0xFF, 0xFF);
+constexpr int FrameWidth = 2;
 
 } // namespace
 
@@ -28,15 +32,22 @@ TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
     FFont.setPixelSize(32);
     FFont.setBold(true);
     FFont.setStyleHint(QFont::TypeWriter);
+    FPauseFont = QFont(QStringLiteral("arial"));
+    FPauseFont.setPixelSize(72);
+    FPauseFont.setBold(true);
 }
 
-TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour) const
+TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour, qreal ratio) const
 {
     const QString text = QString::number(value);
     const QFontMetrics metrics(FFont);
     TNumberImage number;
     number.Width = metrics.horizontalAdvance(text);
-    number.Image = QImage(std::max(number.Width, 1), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    number.Ratio = ratio;
+    // Rasterised at the device's resolution, not enlarged from logical pixels.
+    number.Image = QImage(qCeil(std::max(number.Width, 1) * ratio), qCeil(metrics.height() * ratio),
+                          QImage::Format_ARGB32_Premultiplied);
+    number.Image.setDevicePixelRatio(ratio);
     number.Image.fill(Qt::transparent);
     QPainter painter(&number.Image);
     painter.setFont(FFont);
@@ -45,31 +56,32 @@ TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColo
     return number;
 }
 
-const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool target)
+const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool target, qreal ratio)
 {
     auto& cache = target ? FTargets : FValues;
     TNumberImage& number = cache.at(static_cast<std::size_t>(value));
-    if (number.Image.isNull())
-        number = RenderNumber(value, target ? TargetColour : ValueColour);
+    if (number.Image.isNull() || number.Ratio != ratio)
+        number = RenderNumber(value, target ? TargetColour : ValueColour, ratio);
     return number;
 }
 
 void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage& background)
 {
-    CellWidth = cells[ciZero].width();
-    CellHeight = cells[ciZero].height();
+    const qreal ratio = buffer.devicePixelRatio();
+    CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
+    CellHeight = qRound(cells[ciZero].deviceIndependentSize().height());
     QPainter painter(&buffer);
     painter.drawImage(0, 0, background);
-    int top = buffer.height() - BoardGap - CellHeight;
+    int top = qRound(buffer.deviceIndependentSize().height()) - BoardGap - CellHeight;
     for (int row = 0; row < BoardRows; ++row) {
         if (RowKind[row] == RowEmpty)
             break;
-        DrawRow(painter, cells, row, top);
+        DrawRow(painter, cells, row, top, ratio);
         top -= CellHeight + BoardGap;
     }
 }
 
-void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int row, int top)
+void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int row, int top, qreal ratio)
 {
     const uint8_t kind = RowKind[row];
     const TRowBits& bits = RowBits[row];
@@ -79,10 +91,37 @@ void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int ro
         painter.drawImage(FirstColumnLeft + k * (CellWidth + BoardGap), top, cells[CellImageFor(kind, one, oneSeen)]);
         oneSeen = oneSeen || one;
     }
-    const TNumberImage& target = Number(RowTarget[row], true);
+    const TNumberImage& target = Number(RowTarget[row], true, ratio);
     painter.drawImage(TargetRightEdge - target.Width, top + NumberTopOffset, target.Image);
     const int32_t value = BitsToNumber(bits);
     if (value != 0)
         painter.drawImage(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset,
-                          Number(value, false).Image);
+                          Number(value, false, ratio).Image);
+}
+
+void TBoardRenderer::DrawSelection(QImage& buffer, int row) const
+{
+    if (row < 0 || row >= BoardRows)
+        return;
+    // Logical pixels, whatever the buffer's scale.
+    const int height = buffer.deviceIndependentSize().toSize().height();
+    const int left = FirstColumnLeft - FrameWidth;
+    const int top = height - (row + 1) * (CellHeight + BoardGap) - FrameWidth;
+    const int width = RowCells * (CellWidth + BoardGap) - BoardGap + 2 * FrameWidth;
+    const int tall = CellHeight + 2 * FrameWidth;
+    QPainter painter(&buffer);
+    painter.fillRect(left, top, width, FrameWidth, PaleCyan);
+    painter.fillRect(left, top + tall - FrameWidth, width, FrameWidth, PaleCyan);
+    painter.fillRect(left, top, FrameWidth, tall, PaleCyan);
+    painter.fillRect(left + width - FrameWidth, top, FrameWidth, tall, PaleCyan);
+}
+
+void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) const
+{
+    QPainter painter(&buffer);
+    painter.drawImage(0, 0, background);
+    painter.setFont(FPauseFont);
+    painter.setPen(PaleCyan);
+    painter.drawText(QRect(QPoint(0, 0), buffer.deviceIndependentSize().toSize()), Qt::AlignCenter,
+                     QStringLiteral("Пауза"));
 }

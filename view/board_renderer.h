@@ -26,20 +26,27 @@ constexpr int NumberTopOffset = 15;
 class TBoardRenderer {
 public:
     TBoardRenderer();
-    // Draws the board into the buffer and writes CellWidth and CellHeight from the IMG0 tile.
+    // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and writes
+    // CellWidth and CellHeight from the IMG0 tile's logical size.
     void Draw(QImage& buffer, const TCellImages& cells, const QImage& background);
+    // Frames the eight tiles of the row with 2 px of pale cyan in the gaps around them; nothing for -1.
+    void DrawSelection(QImage& buffer, int row) const;
+    // The paused board: the background alone, with "Пауза" across its middle.
+    void DrawPauseCover(QImage& buffer, const QImage& background) const;
 
 private:
-    // A number drawn once in one colour, kept for every later frame.
+    // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio.
     struct TNumberImage {
         QImage Image;
         int Width = 0;
+        qreal Ratio = 0;
     };
-    const TNumberImage& Number(int value, bool target);
-    TNumberImage RenderNumber(int value, const QColor& colour) const;
-    void DrawRow(QPainter& painter, const TCellImages& cells, int row, int top);
+    const TNumberImage& Number(int value, bool target, qreal ratio);
+    TNumberImage RenderNumber(int value, const QColor& colour, qreal ratio) const;
+    void DrawRow(QPainter& painter, const TCellImages& cells, int row, int top, qreal ratio);
 
     QFont FFont;
+    QFont FPauseFont;
     std::array<TNumberImage, 256> FTargets;
     std::array<TNumberImage, 256> FValues;
 };

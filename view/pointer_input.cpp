@@ -19,7 +19,7 @@ TCellHit CellAt(int paintBoxHeight, int x, int y)
 
 void ToggleCell(TGameEngine& game, int32_t row, int32_t bit)
 {
-    if (GameOver || RowKind[row] != RowActive)
+    if (GameOver || game.Paused() || RowKind[row] != RowActive)
         return;
     uint8_t& cell = RowBits[row][bit];
     cell = static_cast<uint8_t>(1 - cell);

@@ -13,7 +13,8 @@ struct TCellHit {
 // The row and bit under a release, with division truncated toward zero; Row -1 when off the board.
 TCellHit CellAt(int paintBoxHeight, int x, int y);
 
-// Toggles one cell of an active row, redraws, and lets the engine judge the row; nothing after the game's end.
+// Toggles one cell of an active row, redraws, and lets the engine judge the row; nothing while paused or
+// after the game's end.
 void ToggleCell(TGameEngine& game, int32_t row, int32_t bit);
 
 // Toggles the cell under the release, redraws, and lets the engine judge the row.

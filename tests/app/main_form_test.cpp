@@ -1,8 +1,11 @@
-// The main window: its controls, size and captions, the board's mouse releases, and its two buttons.
+// The main window: its controls, size and captions, the board's mouse releases, its two buttons, its keys
+// and the pause.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTest>
@@ -36,6 +39,30 @@ protected:
     {
         QTest::mouseRelease(form->PaintBox1, button, Qt::NoModifier, QPoint(x, y));
     }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // The board as the renderer draws it without a frame or a cover.
+    QImage PlainBoard()
+    {
+        QImage image(578, 396, QImage::Format_RGB32);
+        TBoardRenderer().Draw(image, form->FCellImages, form->FBackground);
+        return image;
+    }
+    QImage PauseCover()
+    {
+        QImage image(578, 396, QImage::Format_RGB32);
+        TBoardRenderer().DrawPauseCover(image, form->FBackground);
+        return image;
+    }
+    void PlaceRow(int32_t row, int32_t target)
+    {
+        RowKind[row] = RowActive;
+        RowTarget[row] = target;
+        RowBits[row] = {};
+        form->FRowCount = std::max(form->FRowCount, row + 1);
+    }
 
     ScriptedWorld world;
     std::unique_ptr<TMainForm> form;
@@ -65,8 +92,8 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
     }
     EXPECT_EQ(Control("LevelLabel")->pos(), QPoint(12, 6));
     EXPECT_EQ(Control("ScoreLabel")->pos(), QPoint(240, 6));
-    EXPECT_EQ(form->ScoreBtn->toolTip().toStdString(), "Лучшие результаты");
-    EXPECT_EQ(form->HelpBtn->toolTip().toStdString(), "Правила игры");
+    EXPECT_EQ(form->ScoreBtn->toolTip().toStdString(), "Лучшие результаты (Ctrl+H)");
+    EXPECT_EQ(form->HelpBtn->toolTip().toStdString(), "Правила игры (F1)");
     EXPECT_EQ(form->zvURLLabel2->toolTip().toStdString(), "Сайт автора");
     EXPECT_TRUE(form->zvURLLabel2->text().startsWith(QStringLiteral("http://")));
     EXPECT_EQ(form->ImageTop->pixmap().size(), QSize(580, 45));
@@ -198,9 +225,150 @@ TEST_F(MainFormTest, AFaultInAPaintIsReportedOnceThePaintHasReturned)
     EXPECT_EQ(world.Errors.size(), 1u);
 }
 
+TEST_F(MainFormTest, DigitKeysPlayTheLowestRowAndItsFrameShowsOnlyAfterAKey)
+{
+    PlaceRow(0, 0b10000001);
+    PlaceRow(1, 0b00000010);
+    form->DrawBoard();
+    EXPECT_EQ(form->FBuffer, PlainBoard()) << "until a key, the board is the same as without keys";
+    Key(Qt::Key_1);
+    EXPECT_EQ(RowBits[0][7], 1);
+    const QImage framed = form->FBuffer;
+    EXPECT_NE(framed, PlainBoard());
+    EXPECT_EQ(framed.pixelColor(78, 329), QColor(0xCC, 0xFF, 0xFF)) << "the frame around row 0";
+    Release(Qt::LeftButton, 100, 280); // a click on row 1, bit 7: a wrong bit
+    EXPECT_EQ(RowBits[1][7], 1);
+    EXPECT_EQ(form->FBuffer, PlainBoard()) << "a click hides the frame";
+    Key(Qt::Key_8, Qt::KeypadModifier);
+    world.Clock.Advance(1);
+    EXPECT_EQ(RowKind[0], RowSolved) << "the keypad's 8 completed row 0";
+    EXPECT_EQ(form->FScore, -50 + 100);
+    EXPECT_EQ(form->FBuffer.pixelColor(78, 264), QColor(0xCC, 0xFF, 0xFF)) << "the frame moved to row 1";
+    Key(Qt::Key_Down);
+    Key(Qt::Key_7);
+    EXPECT_EQ(RowBits[1][1], 1) << "down stays on row 1: the row below is solved";
+}
+
+TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
+{
+    PlaceRow(0, 4);
+    form->AddScore(30);
+    form->DrawBoard();
+    const QString caption = form->windowTitle();
+    for (const int pauseKey : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
+        Key(pauseKey);
+        ASSERT_TRUE(form->Paused());
+        EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
+        EXPECT_EQ(form->FBuffer, PauseCover());
+        EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+        Release(Qt::LeftButton, 100, 350);
+        Key(Qt::Key_6);
+        Key(Qt::Key_Up);
+        EXPECT_EQ(RowBits[0], TRowBits{}) << "clicks and digits do nothing";
+        EXPECT_EQ(form->FBuffer, PauseCover()) << "and show nothing";
+        EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 30") << "the captions stay";
+        EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
+        Key(pauseKey);
+        EXPECT_FALSE(form->Paused());
+        EXPECT_EQ(form->windowTitle(), caption);
+        EXPECT_EQ(form->FBuffer, PlainBoard());
+    }
+}
+
+TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
+{
+    form->show();
+    form->showMinimized();
+    EXPECT_TRUE(form->Paused());
+    form->showNormal();
+    EXPECT_TRUE(form->Paused()) << "the player resumes on purpose";
+    form->showMinimized();
+    EXPECT_TRUE(form->Paused()) << "minimising a paused game keeps it paused";
+    form->showNormal();
+    Key(Qt::Key_P);
+    EXPECT_FALSE(form->Paused());
+}
+
+TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
+{
+    QTemporaryDir dir;
+    THelpForm help;
+    TRecordForm records;
+    records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
+    HelpForm = &help;
+    RecordForm = &records;
+    form->AddTimer.SetEnabled(true);
+    world.Clock.Advance(600);
+    Key(Qt::Key_P); // the windows open while paused, and the add timer keeps its time through them
+    Key(Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+    Key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(records.isVisible());
+    world.Clock.Advance(5000);
+    Key(Qt::Key_P);
+    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400);
+    HelpForm = nullptr;
+    RecordForm = nullptr;
+    form->show();
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible()) << "Ctrl+Q closes the main window";
+}
+
+TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
+{
+    PlaceRow(0, 4);
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    Key(Qt::Key_6);
+    Key(Qt::Key_P);
+    EXPECT_EQ(RowBits[0], TRowBits{});
+    EXPECT_FALSE(form->Paused());
+    dialog.hide();
+
+    for (int repeats = 0; repeats < 3; ++repeats) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"), repeats > 0);
+        QApplication::sendEvent(form.get(), &held);
+    }
+    EXPECT_EQ(RowBits[0][2], 1) << "a held digit toggles once";
+    PlaceRow(1, 8);
+    PlaceRow(2, 16);
+    for (int repeats = 0; repeats < 2; ++repeats) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), repeats > 0);
+        QApplication::sendEvent(form.get(), &held);
+    }
+    Key(Qt::Key_5);
+    EXPECT_EQ(RowBits[2][3], 1) << "a held arrow repeats";
+}
+
+TEST_F(MainFormTest, ClosingDuringAPausedSpawnsWaitLetsTheWaitEnd)
+{
+    PlaceRow(0, 4);
+    PlaceRow(1, 8);
+    Key(Qt::Key_6);
+    world.Clock.Advance(1); // row 0 solved; it leaves at 1001
+    form->show();
+    world.Clock.At(200, [&] { form->AddTimerTimer(&form->AddTimer); }); // a tick meets the pending removal
+    world.Clock.At(300, [&] { Key(Qt::Key_P); });
+    world.Clock.At(5000, [&] {
+        EXPECT_EQ(form->FPendingRemovals, 1) << "the wait goes on while paused";
+        form->close();
+    });
+    world.Clock.At(60000, [&] {
+        if (form->FPendingRemovals > 0) {
+            ADD_FAILURE() << "closing left the spawn waiting for ever";
+            form->FPendingRemovals = 0;
+        }
+    });
+    world.Clock.Advance(1000);
+    EXPECT_EQ(form->FPendingRemovals, 0);
+    EXPECT_FALSE(form->Paused());
+    EXPECT_LT(world.Clock.Now(), 7000) << "the removal finished within its second after the close";
+}
+
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)
 {
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    const QList<QSize> sizes = ProgramIcon(1).availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
 }

@@ -1,4 +1,5 @@
-// The real program in a real X server: its window, the first row on its timer, a click, and whole games.
+// The real program in a real X server: its window, the first row on its timer, a click, a row solved from the
+// keyboard with a pause, and whole games.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -23,6 +24,19 @@ protected:
         ASSERT_TRUE(window) << "the main window shows with its version caption";
         main = *window;
         client = x.Geometry(main);
+    }
+
+    // Polls screenshots for up to a second until the pixel has the colour.
+    bool WaitForPixel(QPoint at, QRgb colour)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000) {
+            if (Near(x.Screenshot().pixel(at), colour, 10))
+                return true;
+            Pause(30);
+        }
+        return false;
     }
 
     // A point inside the leftmost tile of a row, away from its digit, in screen coordinates.
@@ -55,6 +69,20 @@ protected:
             Pause(30);
         }
         return false;
+    }
+
+    // How many rows show an active tile at their left, from the bottom up.
+    int ActiveRows()
+    {
+        const QImage shot = x.Screenshot();
+        const auto active = [&](int row) {
+            const QRgb c = shot.pixel(TileProbe(row));
+            return Near(c, Img0Grey) || Near(c, Img1Orange);
+        };
+        int rows = 0;
+        while (rows < 6 && active(rows))
+            ++rows;
+        return rows;
     }
 
     void Key(const QString& window, const char* key)
@@ -94,6 +122,84 @@ TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
                                       QString::number(below.x()), QString::number(below.y()), QStringLiteral("mouseup"),
                                       QStringLiteral("1")});
     EXPECT_TRUE(ShowsAOne(0)) << "the pointer stays with the board from press to release";
+}
+
+// A point inside tile column k (0 leftmost) of a row, away from its digit, in screen coordinates.
+QPoint ColumnProbe(const QRect& client, int row, int k)
+{
+    return client.topLeft() + QPoint(1 + 80 + 53 * k + 8, 41 + 46 + 331 - 65 * row + 31);
+}
+
+bool ShowsActiveTile(QRgb c) { return Near(c, Img0Grey) || Near(c, Img1Orange); }
+
+TEST_F(EndToEnd, DigitKeysSolveARowAndPauseStopsTheClock)
+{
+    const QRgb paleCyan = qRgb(0xCC, 0xFF, 0xFF);
+    const QPoint frameCorner = client.topLeft() + QPoint(1 + 78, 41 + 46 + 329);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 4000 && ActiveRows() == 0) // its leftmost tile is orange for 128
+        Pause(40);
+    ASSERT_EQ(ActiveRows(), 1) << "the first row arrives";
+    EXPECT_NE(x.Screenshot().pixel(frameCorner), paleCyan) << "no frame before a key";
+    Key(main, "Up"); // the only row stays selected
+    EXPECT_TRUE(WaitForPixel(frameCorner, paleCyan)) << "a key shows the frame";
+
+    // Level 0 targets have one bit: try each key, keep the one that turns the row green, clear the others.
+    QElapsedTimer solvedAt;
+    for (int digit = 1; digit <= 8 && !solvedAt.isValid(); ++digit) {
+        const QByteArray key = (digit % 2 ? "KP_" : "") + QByteArray::number(digit); // keypad and main row
+        Key(main, key.constData());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1500 && !solvedAt.isValid()) {
+            const QRgb c = x.Screenshot().pixel(ColumnProbe(client, 0, digit - 1));
+            if (Near(c, SolvedGreen))
+                solvedAt.start();
+            else if (Near(c, Img1Orange) && waited.elapsed() > 200)
+                break; // a wrong bit: it stays orange
+            Pause(30);
+        }
+        if (!solvedAt.isValid())
+            Key(main, key.constData());
+    }
+    ASSERT_TRUE(solvedAt.isValid()) << "one digit key solves the row";
+
+    // Pause right after a row arrives, so the add timer has most of its 5 s left.
+    waited.restart();
+    while (waited.elapsed() < 3000 && Near(x.Screenshot().pixel(ColumnProbe(client, 0, 0)), SolvedGreen))
+        Pause(40);
+    Pause(300);
+    const int before = ActiveRows();
+    waited.restart();
+    while (waited.elapsed() < 7000 && ActiveRows() == before)
+        Pause(20);
+    const int rows = ActiveRows();
+    ASSERT_EQ(rows, before + 1) << "the next row of the add timer";
+    Key(main, "p");
+    const QString pausedCaption = QStringLiteral("^Zelmar\\. Версия 1\\.0\\.1\\.47 — пауза$");
+    ASSERT_TRUE(x.WaitForWindow(pausedCaption, 3000)) << "the caption tells of the pause";
+    const QImage covered = x.Screenshot();
+    EXPECT_FALSE(ShowsActiveTile(covered.pixel(TileProbe(0)))) << "the board is covered";
+    int word = 0;
+    for (int dx = 150; dx < 430; ++dx)
+        for (int dy = 170; dy < 230; ++dy)
+            word += Near(covered.pixel(client.topLeft() + QPoint(1 + dx, 41 + 46 + dy)), paleCyan, 10);
+    EXPECT_GT(word, 300) << "with the word in pale cyan";
+
+    Pause(6000); // longer than a whole interval
+    EXPECT_EQ(ActiveRows(), 0) << "still covered";
+    Key(main, "Pause");
+    QElapsedTimer resumed;
+    resumed.start();
+    ASSERT_TRUE(x.WaitForWindow(MainCaption, 3000)) << "the caption loses its mark";
+    EXPECT_EQ(ActiveRows(), rows) << "no row came during the pause";
+    while (resumed.elapsed() < 8000 && ActiveRows() == rows)
+        Pause(40);
+    const qint64 arrived = resumed.elapsed();
+    EXPECT_EQ(ActiveRows(), rows + 1) << "the next row comes after the resume";
+    EXPECT_GE(arrived, 2500) << "with the time the add timer had left, nearly 5 s";
+    EXPECT_LE(arrived, 6500);
 }
 
 } // namespace

@@ -14,14 +14,15 @@ bool Near(QRgb pixel, QRgb wanted, int tolerance)
            std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
 }
 
-XSession::XSession()
+XSession::XSession(QSize screen)
 {
+    const QString mode = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
     for (int n = 90; n < 140; ++n) {
         if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             continue;
         const QString display = QStringLiteral(":%1").arg(n);
         FServer.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                               mode, QStringLiteral("-nolisten"),
                                                QStringLiteral("tcp")});
         if (!FServer.waitForStarted(5000))
             return;
@@ -88,7 +89,8 @@ QRect XSession::Geometry(const QString& window)
     return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
 }
 
-GameProcess::GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare)
+GameProcess::GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare,
+                         const QStringList& environment)
 {
     const QString copy = QDir(FFolder.path()).filePath(QStringLiteral("zelmar"));
     QFile::copy(QStringLiteral(ZELMAR_EXECUTABLE), copy);
@@ -97,6 +99,8 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x.Display());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     FProcess.setProcessEnvironment(env);
     FProcess.setWorkingDirectory(QDir::tempPath());
     FStarted.start();

@@ -12,7 +12,8 @@
 
 class XSession {
 public:
-    XSession();
+    // A server with one screen of the given size in pixels.
+    explicit XSession(QSize screen = QSize(1280, 1024));
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -35,7 +36,9 @@ private:
 class GameProcess {
 public:
     // The preparation runs on the game's folder before the game starts (a record file to find, say).
-    explicit GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare = {});
+    // The environment entries ("NAME=value") are added to the test's own.
+    explicit GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare = {},
+                         const QStringList& environment = {});
     ~GameProcess();
     qint64 SinceStart() const { return FStarted.elapsed(); }
     QString Folder() const { return FFolder.path(); }

@@ -84,6 +84,40 @@ TEST(Pictures, EachLoadsAtItsSize)
     }
 }
 
+// The names Qt gives the larger variants: "IMG0.bmp" at 2 is "IMG0@2x.png"; the JPEG stays a JPEG.
+QString variantName(const char *file, int scale)
+{
+    const QString name = QString::fromLatin1(file);
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString suffix = name.mid(dot) == ".bmp" ? QStringLiteral(".png") : name.mid(dot);
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + suffix;
+}
+
+// Each variant is the same picture drawn finer: its exact size, and brought down to 1x it differs from
+// the 1x one by no more than the edges drawn at another resolution (a shifted or mis-drawn part shows).
+TEST(Pictures, VariantsAtTwoAndThreeAreTheSamePictureDrawnFiner)
+{
+    for (const SizeCase &c : kPictures) {
+        const QImage base = load(c.file).convertToFormat(QImage::Format_ARGB32);
+        for (int scale : {2, 3}) {
+            const QString name = variantName(c.file, scale);
+            SCOPED_TRACE(name.toStdString());
+            const QImage variant = QImage(QStringLiteral(":/images/") + name).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(variant.isNull());
+            EXPECT_EQ(variant.size(), QSize(c.width * scale, c.height * scale));
+            const QImage down = variant.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            double difference = 0;
+            for (int y = 0; y < base.height(); ++y)
+                for (int x = 0; x < base.width(); ++x) {
+                    const QRgb a = base.pixel(x, y), b = down.pixel(x, y);
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                }
+            EXPECT_LT(difference / (4.0 * base.width() * base.height()), 6.0) << "mean difference per channel";
+        }
+    }
+}
+
 TEST(Pictures, BitmapsAreUncompressed24Bit)
 {
     for (const SizeCase &c : kPictures) {

@@ -211,15 +211,20 @@ TEST_F(RecordWindow, WithoutAProgramNameDialogTheWindowAsksWithItsOwn)
     EXPECT_EQ(Table()[0], QStringLiteral("20000 Сам"));
 }
 
-TEST_F(RecordWindow, AnUnreadableTableStillTakesAResultAgainstTheDefaults)
+TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 {
+    // Root reads any file, so a folder stands for the unreadable table here.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
     Answer(QStringLiteral("x"));
     Form.AddResult(17291);
-    EXPECT_EQ(World.Modal.Shown(), 1);
-    EXPECT_EQ(Table().size(), 10);
+    EXPECT_EQ(World.Modal.Shown(), 0);
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
+
+    ASSERT_TRUE(QDir(Dir.path()).rmdir(QStringLiteral("zelmar.dat")));
+    Form.AddResult(17291);
+    EXPECT_EQ(World.Modal.Shown(), 1);
+    EXPECT_EQ(FileTable().front(), QStringLiteral("17291 x"));
 }
 
 TEST_F(RecordWindow, ATableOperationLeavesTheGeneratorAtTheSeedPlusTheSavedBytes)

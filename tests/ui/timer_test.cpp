@@ -1,4 +1,4 @@
-// TTimer on the virtual clock: when countdowns start afresh, and a timer that frees itself in its tick.
+// TTimer on the virtual clock: when countdowns start afresh, pausing, and a timer that frees itself in its tick.
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted.h"
@@ -64,6 +64,109 @@ TEST_F(TimerTest, ChangesRestartTheCountdownAndUnchangedValuesDoNot)
         s.act();
         EXPECT_EQ(world.Clock.DueTime(timer), s.due) << s.what;
     }
+}
+
+TEST_F(TimerTest, PauseKeepsTheTimeLeftAndResumeGivesItBack)
+{
+    TTimer timer;
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    world.Clock.Advance(600);
+    timer.Pause();
+    timer.Pause(); // a second pause keeps the time of the first
+    EXPECT_TRUE(timer.Paused());
+    EXPECT_EQ(world.Clock.DueTime(timer), -1);
+    world.Clock.Advance(50000);
+    EXPECT_EQ(counter.Ticks, 0) << "no tick while paused";
+    timer.Resume();
+    EXPECT_FALSE(timer.Paused());
+    EXPECT_EQ(world.Clock.DueTime(timer), 50600 + 400) << "the 400 ms it had left";
+    world.Clock.Advance(400);
+    EXPECT_EQ(counter.Ticks, 1);
+    EXPECT_EQ(world.Clock.DueTime(timer), 51000 + 1000) << "then the whole interval again";
+    timer.Resume(); // resuming a running timer changes nothing
+    EXPECT_EQ(world.Clock.DueTime(timer), 52000);
+}
+
+TEST_F(TimerTest, ChangesWhilePausedTakeEffectOnResume)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TTimer&)> whilePaused;
+        int64_t dueAfterResume; // paused at 600 with 400 ms left, resumed at 10600
+    };
+    const Case cases[] = {
+        {"nothing", [](TTimer&) {}, 11000},
+        {"same interval", [](TTimer& t) { t.SetInterval(1000); }, 11000},
+        {"new interval", [](TTimer& t) { t.SetInterval(300); }, 10900},
+        {"disabled", [](TTimer& t) { t.SetEnabled(false); }, -1},
+        {"disabled and enabled", [](TTimer& t) { t.SetEnabled(false), t.SetEnabled(true); }, 11600},
+        {"held", [](TTimer& t) { const TTimerHold hold(t); }, 11000},
+        {"held while its interval changes",
+         [](TTimer& t) {
+             const TTimerHold hold(t);
+             t.SetInterval(300);
+         },
+         10900},
+    };
+    for (const Case& c : cases) {
+        VirtualClock clock;
+        SetClock(&clock);
+        {
+            TTimer timer;
+            timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+            clock.Advance(600);
+            timer.Pause();
+            c.whilePaused(timer);
+            clock.Advance(10000);
+            EXPECT_EQ(clock.DueTime(timer), -1) << c.what;
+            timer.Resume();
+            EXPECT_EQ(clock.DueTime(timer), c.dueAfterResume) << c.what;
+        }
+        SetClock(&world.Clock);
+    }
+    EXPECT_EQ(counter.Ticks, 0);
+}
+
+TEST_F(TimerTest, HoldThatEndsInAPauseStartsAFreshCountdownOnResume)
+{
+    TTimer timer;
+    timer.SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    world.Clock.Advance(600);
+    {
+        const TTimerHold hold(timer); // a spawn, say, that the player pauses in the middle of
+        world.Clock.Advance(200);
+        timer.Pause();
+        world.Clock.Advance(5000);
+        EXPECT_FALSE(timer.Enabled());
+    }
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(world.Clock.DueTime(timer), -1) << "still paused";
+    timer.Resume();
+    EXPECT_EQ(world.Clock.DueTime(timer), 5800 + 1000);
+}
+
+TEST_F(TimerTest, PausedInItsOwnTickAndFreedWhilePaused)
+{
+    TTimer timer;
+    timer.SetInterval(100);
+    struct PausesItself : TObject {
+        void Tick(TObject* sender) { static_cast<TTimer*>(sender)->Pause(); }
+    } pauser;
+    timer.SetOnTimer(TNotifyEvent::Of(&pauser, &PausesItself::Tick));
+    world.Clock.Advance(1000);
+    EXPECT_TRUE(timer.Paused());
+    EXPECT_EQ(world.Clock.Now(), 1000);
+    timer.Resume();
+    EXPECT_EQ(world.Clock.DueTime(timer), 1000 + 100) << "a whole interval was left at its tick";
+
+    auto* freed = new TTimer();
+    freed->SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
+    freed->Pause();
+    freed->Free();
+    timer.SetEnabled(false);
+    world.Clock.Advance(5000);
+    EXPECT_TRUE(world.Clock.Idle());
+    EXPECT_EQ(counter.Ticks, 0);
 }
 
 TEST_F(TimerTest, TimerFreesItselfInItsOwnTick)

@@ -1,4 +1,5 @@
-// The board renderer: which tile stands where, where the numbers stand, and the empty board.
+// The board renderer: which tile stands where, where the numbers stand, the empty board, the selection's frame
+// and the pause cover.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -149,6 +150,67 @@ TEST_F(RendererTest, NumbersUseABoldFixedPitchFont)
     EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
     EXPECT_EQ(info.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(info.pixelSize(), 32);
+}
+
+TEST_F(RendererTest, SelectionFrameFillsTheGapsAroundTheRowsTiles)
+{
+    const QColor paleCyan(0xCC, 0xFF, 0xFF);
+    for (int r = 0; r < 6; ++r)
+        SetRow(r, RowActive, 1 << r, 1);
+    for (int row : {0, 3, 5}) {
+        renderer.Draw(buffer, cells, background);
+        const QImage plain = buffer.copy();
+        renderer.DrawSelection(buffer, row);
+        const int top = 396 - (row + 1) * 65;
+        const QRect outer(78, top - 2, 425, 66);
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        EXPECT_EQ(inner, QRect(80, top, 421, 62)) << "exactly the eight tiles and the gaps between them";
+        int changed = 0;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x) {
+                const QPoint p(x, y);
+                const bool ring = outer.contains(p) && !inner.contains(p);
+                if (ring)
+                    EXPECT_EQ(buffer.pixelColor(p), paleCyan) << row << " " << x << "," << y;
+                else if (buffer.pixel(p) != plain.pixel(p))
+                    ++changed;
+            }
+        EXPECT_EQ(changed, 0) << "row " << row << ": nothing but the ring changes";
+        EXPECT_EQ(TilesOfRow(row)[0], ciZero) << "the tiles stay whole";
+    }
+    renderer.Draw(buffer, cells, background);
+    const QImage plain = buffer.copy();
+    renderer.DrawSelection(buffer, -1);
+    EXPECT_EQ(buffer, plain) << "no selection, no frame";
+}
+
+TEST_F(RendererTest, PauseCoverShowsTheBackgroundAndTheWordOnly)
+{
+    for (int r = 0; r < 6; ++r)
+        SetRow(r, RowActive, 1 << r, 1);
+    renderer.Draw(buffer, cells, background);
+    renderer.DrawPauseCover(buffer, background);
+    const QImage field = background.copy(0, 0, 578, 396);
+    QRect ink;
+    for (int y = 0; y < buffer.height(); ++y)
+        for (int x = 0; x < buffer.width(); ++x)
+            if (buffer.pixel(x, y) != field.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty()) << "the word is drawn";
+    EXPECT_NEAR(ink.center().x(), 289, 4) << "centred";
+    EXPECT_NEAR(ink.center().y(), 198, 12) << "the descender of the letter у sits below the line";
+    EXPECT_GT(ink.height(), 40) << "in large letters";
+    EXPECT_LT(ink.width(), 400);
+    int paleCyan = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            paleCyan += buffer.pixelColor(x, y) == QColor(0xCC, 0xFF, 0xFF);
+    EXPECT_GT(paleCyan, 500) << "in pale cyan";
+    EXPECT_EQ(TilesOfRow(0), std::vector<int>(8, -1)) << "no row shows through";
+    QFont font(QStringLiteral("arial"));
+    font.setPixelSize(72);
+    font.setBold(true);
+    EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x041F))) << "the font has the Cyrillic letters";
 }
 
 } // namespace

@@ -92,9 +92,11 @@ QPainterPath centredOn(const QPainterPath &path, QPointF centre)
     return path.translated(centre - path.boundingRect().center());
 }
 
-QImage canvas(int w, int h, QColor fill, QImage::Format format = QImage::Format_RGB32)
+// A picture of w x h logical pixels drawn at the given scale: painters on it keep logical coordinates.
+QImage canvas(int w, int h, QColor fill, int scale, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(w, h, format);
+    QImage image(w * scale, h * scale, format);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -196,9 +198,9 @@ void paintTile(QPainter &p, const QRectF &r, const TileLook &look, const TileSha
     p.restore();
 }
 
-QImage tilePicture(const TileLook &look, const Fonts &fonts)
+QImage tilePicture(const TileLook &look, const Fonts &fonts, int scale)
 {
-    QImage image = canvas(kTileW, kTileH, Qt::black);
+    QImage image = canvas(kTileW, kTileH, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
     paintTile(p, QRectF(0, 0, kTileW, kTileH), look, TileShape{7.0, 1.4}, fonts.tileDigit);
@@ -229,13 +231,13 @@ void digitGrid(QPainter &p, const QRect &area, const QFont &font, QSize cell, co
     p.restore();
 }
 
-QImage boardBackground(const Fonts &fonts)
+QImage boardBackground(const Fonts &fonts, int scale)
 {
-    QImage image = canvas(589, 408, QColor(3, 8, 15));
+    QImage image = canvas(589, 408, QColor(3, 8, 15), scale);
     QPainter p(&image);
     smooth(p);
     Rng rng(0x5A17'0B0A'2D00'0001ull);
-    digitGrid(p, image.rect(), fonts.gridDigit, QSize(9, 12), QColor(30, 63, 92), 0.35, 1.0, rng);
+    digitGrid(p, QRect(0, 0, 589, 408), fonts.gridDigit, QSize(9, 12), QColor(30, 63, 92), 0.35, 1.0, rng);
     return image;
 }
 
@@ -285,22 +287,22 @@ void columnDividers(QPainter &p, int height)
     p.restore();
 }
 
-QImage topStrip(const Fonts &fonts)
+QImage topStrip(const Fonts &fonts, int scale)
 {
-    QImage image = canvas(580, 45, Qt::black);
+    QImage image = canvas(580, 45, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
-    columnDividers(p, image.height());
+    columnDividers(p, 45);
     columnHeadings(p, 22.5, fonts);
     return image;
 }
 
-QImage bottomStrip(const Fonts &fonts)
+QImage bottomStrip(const Fonts &fonts, int scale)
 {
-    QImage image = canvas(580, 69, Qt::black);
+    QImage image = canvas(580, 69, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
-    columnDividers(p, image.height());
+    columnDividers(p, 69);
     columnHeadings(p, 22.0, fonts);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(160, 164, 168));
@@ -313,9 +315,9 @@ QImage bottomStrip(const Fonts &fonts)
 
 // ---- buttons -------------------------------------------------------------------------------------
 
-QImage helpButton(const Fonts &fonts)
+QImage helpButton(const Fonts &fonts, int scale)
 {
-    QImage image = canvas(26, 26, Qt::black);
+    QImage image = canvas(26, 26, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
     const QPointF c(13, 13);
@@ -352,9 +354,9 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner)
     return path;
 }
 
-QImage scoreButton()
+QImage scoreButton(int scale)
 {
-    QImage image = canvas(26, 26, Qt::black);
+    QImage image = canvas(26, 26, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
     QRadialGradient disc(QPointF(11, 10), 14);
@@ -378,10 +380,10 @@ QImage scoreButton()
 
 // ---- end-of-game picture -------------------------------------------------------------------------
 
-QImage resultPicture(const Fonts &fonts)
+QImage resultPicture(const Fonts &fonts, int scale)
 {
     const QColor field(5, 13, 30);
-    QImage image = canvas(300, 169, field);
+    QImage image = canvas(300, 169, field, scale);
     QPainter p(&image);
     smooth(p);
 
@@ -398,9 +400,9 @@ QImage resultPicture(const Fonts &fonts)
     const QColor ink(60, 200, 210);
     const int cellW = 10, cellH = 12;
     p.setFont(fonts.rainDigit);
-    for (int x = 0; x < image.width(); x += cellW) {
+    for (int x = 0; x < 300; x += cellW) {
         // Each column is a falling trail: brightest at its head, dimming upwards, wrapping around.
-        const int rows = image.height() / cellH + 1;
+        const int rows = 169 / cellH + 1;
         const int head = rng.below(rows);
         const int length = 5 + rng.below(9);
         const double strength = 0.45 + 0.55 * rng.unit();
@@ -432,10 +434,10 @@ QImage resultPicture(const Fonts &fonts)
     return image;
 }
 
-QImage recordsPicture()
+QImage recordsPicture(int scale)
 {
     // Filled row by row so every row is one exact colour, free of any painter rounding.
-    QImage image(269, 319, QImage::Format_RGB32);
+    QImage image = canvas(269, 319, Qt::black, scale);
     const QColor top(0xCC, 0xFF, 0xFF);
     const QColor bottom(104, 146, 150);
     for (int y = 0; y < image.height(); ++y) {
@@ -451,13 +453,13 @@ QImage recordsPicture()
 
 // ---- rules picture and icons ---------------------------------------------------------------------
 
-QImage rulesPicture(const Fonts &fonts)
+QImage rulesPicture(const Fonts &fonts, int scale)
 {
-    QImage image = canvas(150, 150, QColor(3, 8, 16));
+    QImage image = canvas(150, 150, QColor(3, 8, 16), scale);
     QPainter p(&image);
     smooth(p);
     Rng rng(0x7271'1E50'0000'0003ull);
-    digitGrid(p, image.rect(), fonts.rulesDigit, QSize(9, 12), QColor(38, 84, 128), 0.25, 0.75, rng);
+    digitGrid(p, QRect(0, 0, 150, 150), fonts.rulesDigit, QSize(9, 12), QColor(38, 84, 128), 0.25, 0.75, rng);
 
     const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZeroActive}};
     const int x0 = (150 - (2 * kTileW + 3)) / 2;
@@ -477,23 +479,26 @@ QImage rulesPicture(const Fonts &fonts)
     return image;
 }
 
-QImage icon48(const Fonts &fonts)
+// The 48 px layout scaled whole to the larger sizes that software centres and desktops ask for.
+QImage iconTiles(int size, const Fonts &fonts, int scale)
 {
-    QImage image = canvas(48, 48, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    const qreal k = size / 48.0;
+    const QFont digit = size == 48 ? fonts.iconDigit : exactFont("Liberation Sans", qRound(18 * k), true);
+    QImage image = canvas(size, size, Qt::transparent, scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     smooth(p);
     const TileLook cells[2][2] = {{kZero, kOne}, {kOne, kZero}};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 2; ++col)
-            paintTile(p, QRectF(1 + col * 24, 1 + row * 24, 22, 22), cells[row][col], TileShape{4.0, 1.0},
-                      fonts.iconDigit);
+            paintTile(p, QRectF(k * (1 + col * 24), k * (1 + row * 24), k * 22, k * 22), cells[row][col],
+                      TileShape{k * 4.0, k * 1.0}, digit);
     return image;
 }
 
 // At 16 px a font turns to mush, so the digits are laid out by hand: '#' full ink, '+' half.
-QImage icon16()
+QImage icon16(int scale)
 {
-    QImage image = canvas(16, 16, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(16, 16, Qt::transparent, scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     smooth(p);
     const char *zero[5] = {"+#+", "#.#", "#.#", "#.#", "+#+"};
@@ -525,8 +530,24 @@ enum class Format { Bmp, Jpeg, Png };
 struct Picture {
     const char *name;
     Format format;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
 };
+
+// Qt's name for a picture drawn at a scale above 1: "IMG0.bmp" at 2 is "IMG0@2x.png". The larger
+// bitmaps are PNG (lossless and far smaller); the rules picture stays a JPEG for the rules window's decoder.
+QString scaledName(const QString &name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString suffix = name.mid(dot) == ".bmp" ? QStringLiteral(".png") : name.mid(dot);
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + suffix;
+}
+
+Format scaledFormat(Format format, int scale)
+{
+    return scale > 1 && format == Format::Bmp ? Format::Png : format;
+}
 
 } // namespace
 
@@ -549,38 +570,43 @@ int main(int argc, char **argv)
 
     const Fonts fonts = loadFonts();
     const std::vector<Picture> pictures = {
-        {"IMG0.bmp", Format::Bmp, [&] { return tilePicture(kZero, fonts); }},
-        {"IMG0A.bmp", Format::Bmp, [&] { return tilePicture(kZeroActive, fonts); }},
-        {"IMG1.bmp", Format::Bmp, [&] { return tilePicture(kOne, fonts); }},
-        {"IMGEMPTY.bmp", Format::Bmp, [&] { return tilePicture(kEmpty, fonts); }},
-        {"IMG0R.bmp", Format::Bmp, [&] { return tilePicture(kZeroRight, fonts); }},
-        {"IMG1R.bmp", Format::Bmp, [&] { return tilePicture(kOneRight, fonts); }},
-        {"IMGBACK.bmp", Format::Bmp, [&] { return boardBackground(fonts); }},
-        {"TOP.bmp", Format::Bmp, [&] { return topStrip(fonts); }},
-        {"BOTTOM.bmp", Format::Bmp, [&] { return bottomStrip(fonts); }},
-        {"HELPBTN.bmp", Format::Bmp, [&] { return helpButton(fonts); }},
-        {"SCOREBTN.bmp", Format::Bmp, [] { return scoreButton(); }},
-        {"RESULT.bmp", Format::Bmp, [&] { return resultPicture(fonts); }},
-        {"RECORDS.bmp", Format::Bmp, [] { return recordsPicture(); }},
-        {"RULES.jpg", Format::Jpeg, [&] { return rulesPicture(fonts); }},
-        {"ICON16.png", Format::Png, [] { return icon16(); }},
-        {"ICON48.png", Format::Png, [&] { return icon48(fonts); }},
+        {"IMG0.bmp", Format::Bmp, [&](int s) { return tilePicture(kZero, fonts, s); }},
+        {"IMG0A.bmp", Format::Bmp, [&](int s) { return tilePicture(kZeroActive, fonts, s); }},
+        {"IMG1.bmp", Format::Bmp, [&](int s) { return tilePicture(kOne, fonts, s); }},
+        {"IMGEMPTY.bmp", Format::Bmp, [&](int s) { return tilePicture(kEmpty, fonts, s); }},
+        {"IMG0R.bmp", Format::Bmp, [&](int s) { return tilePicture(kZeroRight, fonts, s); }},
+        {"IMG1R.bmp", Format::Bmp, [&](int s) { return tilePicture(kOneRight, fonts, s); }},
+        {"IMGBACK.bmp", Format::Bmp, [&](int s) { return boardBackground(fonts, s); }},
+        {"TOP.bmp", Format::Bmp, [&](int s) { return topStrip(fonts, s); }},
+        {"BOTTOM.bmp", Format::Bmp, [&](int s) { return bottomStrip(fonts, s); }},
+        {"HELPBTN.bmp", Format::Bmp, [&](int s) { return helpButton(fonts, s); }},
+        {"SCOREBTN.bmp", Format::Bmp, [](int s) { return scoreButton(s); }},
+        {"RESULT.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s); }},
+        {"RECORDS.bmp", Format::Bmp, [](int s) { return recordsPicture(s); }},
+        {"RULES.jpg", Format::Jpeg, [&](int s) { return rulesPicture(fonts, s); }},
+        {"ICON16.png", Format::Png, [](int s) { return icon16(s); }},
+        {"ICON48.png", Format::Png, [&](int s) { return iconTiles(48, fonts, s); }},
+        {"ICON64.png", Format::Png, [&](int s) { return iconTiles(64, fonts, s); }},
+        {"ICON128.png", Format::Png, [&](int s) { return iconTiles(128, fonts, s); }},
     };
 
+    // Every picture at 1x, 2x and 3x from the same drawing code.
     for (const Picture &picture : pictures) {
-        const QImage image = picture.draw();
-        const QString path = out.filePath(picture.name);
-        bool ok = false;
-        switch (picture.format) {
-        case Format::Bmp: ok = picgen::writeBmp24(image, path); break;
-        case Format::Jpeg: ok = picgen::writeJpeg(image, path, 90); break;
-        case Format::Png: ok = picgen::writePng(image, path); break;
+        for (int scale = 1; scale <= 3; ++scale) {
+            const QImage image = picture.draw(scale);
+            const QString path = out.filePath(scaledName(QString::fromLatin1(picture.name), scale));
+            bool ok = false;
+            switch (scaledFormat(picture.format, scale)) {
+            case Format::Bmp: ok = picgen::writeBmp24(image, path); break;
+            case Format::Jpeg: ok = picgen::writeJpeg(image, path, 90); break;
+            case Format::Png: ok = picgen::writePng(image, path); break;
+            }
+            if (!ok) {
+                std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
         }
-        if (!ok) {
-            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
     }
     return 0;
 }

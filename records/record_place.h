@@ -1,0 +1,26 @@
+// Where the table file lives: beside a build-tree or portable copy, or in each user's data folder when installed.
+#pragma once
+
+#include <QString>
+
+#include "records/record_file.h"
+
+struct TRecordPlace {
+    // The file the table is read from and written to; empty when there is nowhere to keep it.
+    QString Path;
+    // Read instead while Path does not exist yet, then saved to Path: an administrator's starting table.
+    QString StartingTable;
+    // Whether the first save creates the folders that lead to Path.
+    bool MakeFolders = false;
+};
+
+// "zelmar.dat" beside the executable, as a build-tree or portable copy keeps it.
+TRecordPlace PortableRecordPlace();
+// "zelmar.dat" in the user's data folder, starting from a table beside the executable when one is there.
+TRecordPlace UserRecordPlace();
+
+// Fills the lines from the place's file, its starting table or the defaults.
+// Returns false when the place's own file exists but could not be read: it must then not be written.
+bool LoadRecordTable(const TRecordPlace& place, TRecordLines& lines) noexcept;
+// Saves to the place's file, creating its folders first when the place asks for that. Never throws.
+bool SaveRecordTable(const TRecordPlace& place, const TRecordLines& lines) noexcept;

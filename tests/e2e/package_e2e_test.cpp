@@ -1,0 +1,208 @@
+// The Debian package made from this build: Debian's own checkers, its contents, and the installed game under Xvfb.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "records/record_file.h"
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+struct ToolRun {
+    int Code = -1;
+    QString Output;
+};
+
+ToolRun Tool(const QString& program, const QStringList& args, int timeoutMs = 120000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    const bool finished = process.waitForFinished(timeoutMs);
+    ToolRun run{finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAll())};
+    return run;
+}
+
+// Every path under a folder, one a line, to show that running the game added nothing there.
+std::string Tree(const QString& root)
+{
+    QStringList paths;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    paths.sort();
+    return paths.join(QLatin1Char('\n')).toStdString();
+}
+
+QString Architecture() { return Tool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).Output.trimmed(); }
+
+// One package for all the tests in a process: making it takes most of their time.
+class Package : public ::testing::Test {
+protected:
+    static void Make()
+    {
+        Work = new QTemporaryDir();
+        const QString out = Work->filePath(QStringLiteral("out"));
+        Made = new ToolRun(Tool(QStringLiteral(ZELMAR_CPACK), {QStringLiteral("-G"), QStringLiteral("DEB"),
+                                                              QStringLiteral("--config"),
+                                                              QStringLiteral(ZELMAR_BINARY_DIR "/CPackConfig.cmake"),
+                                                              QStringLiteral("-B"), out},
+                                    240000));
+        Deb = QDir(out).filePath(QStringLiteral("zelmar_" ZELMAR_VERSION "_%1.deb").arg(Architecture()));
+        Root = Work->filePath(QStringLiteral("root"));
+        if (QFile::exists(Deb))
+            Tool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Deb, Root});
+    }
+    static void TearDownTestSuite()
+    {
+        delete Made;
+        Made = nullptr;
+        delete Work;
+        Work = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (ZELMAR_SANITIZED)
+            GTEST_SKIP() << "a sanitizer build is not one to package; the package is checked in the plain build";
+        if (!Made)
+            Make();
+        ASSERT_EQ(Made->Code, 0) << Made->Output.toStdString();
+        ASSERT_TRUE(QFile::exists(Deb)) << "Debian's name for the package: " << Deb.toStdString() << "\n"
+                                        << Made->Output.toStdString();
+    }
+
+    static QString Unpacked(const char* path) { return Root + QLatin1Char('/') + QLatin1String(path); }
+    static QString Field(const char* name)
+    {
+        return Tool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), Deb, QLatin1String(name)}).Output.trimmed();
+    }
+
+    static inline QTemporaryDir* Work = nullptr;
+    static inline ToolRun* Made = nullptr;
+    static inline QString Deb;
+    static inline QString Root;
+};
+
+TEST_F(Package, LintianFindsNoErrorsOrWarnings)
+{
+    const ToolRun lintian = Tool(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), Deb});
+    EXPECT_EQ(lintian.Code, 0) << lintian.Output.toStdString();
+}
+
+TEST_F(Package, DependsOnItsLibrariesAndFontsAndRecommendsQtsTranslations)
+{
+    const QString depends = Field("Depends");
+    for (const char* wanted : {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libjpeg62-turbo", "libc6"})
+        EXPECT_TRUE(depends.contains(QLatin1String(wanted))) << wanted << " in " << depends.toStdString();
+    EXPECT_EQ(Field("Recommends"), QStringLiteral("qt6-translations-l10n"));
+    EXPECT_EQ(Field("Section"), QStringLiteral("games"));
+    EXPECT_EQ(Field("Version"), QStringLiteral(ZELMAR_VERSION));
+}
+
+TEST_F(Package, HoldsTheGameWhereDebianExpectsEachPart)
+{
+    EXPECT_TRUE(QFileInfo(Unpacked("usr/games/zelmar")).isExecutable());
+    for (const char* path : {"usr/share/applications/zelmar.desktop", "usr/share/man/man6/zelmar.6.gz",
+                             "usr/share/doc/zelmar/copyright", "usr/share/doc/zelmar/changelog.gz",
+                             "usr/share/metainfo/example.zelmar.Zelmar.metainfo.xml"})
+        EXPECT_TRUE(QFileInfo(Unpacked(path)).isFile()) << path;
+    EXPECT_FALSE(QFileInfo::exists(Unpacked("usr/bin"))) << "a game lives in /usr/games only";
+    for (const int size : {16, 48, 64, 128}) {
+        const QString icon = Unpacked("usr/share/icons/hicolor/%1x%1/apps/zelmar.png").arg(size);
+        EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
+    }
+    const ToolRun manual = Tool(QStringLiteral("gzip"), {QStringLiteral("-t"), Unpacked("usr/share/man/man6/zelmar.6.gz")});
+    EXPECT_EQ(manual.Code, 0) << manual.Output.toStdString();
+}
+
+TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
+{
+    const QString entry = Unpacked("usr/share/applications/zelmar.desktop");
+    const ToolRun desktop = Tool(QStringLiteral("desktop-file-validate"), {entry});
+    EXPECT_EQ(desktop.Code, 0) << desktop.Output.toStdString();
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Categories=.*\\bGame;"), QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Categories=.*\\bEducation;"), QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar\n")));
+
+    const ToolRun appstream = Tool(QStringLiteral("appstreamcli"),
+                                   {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                    Unpacked("usr/share/metainfo/example.zelmar.Zelmar.metainfo.xml")});
+    EXPECT_EQ(appstream.Code, 0) << appstream.Output.toStdString();
+}
+
+// The installed game run from the unpacked package by a user with a home of their own: the records button
+// puts the table in that home, beside the program nothing changes.
+TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
+{
+    const QString program = Unpacked("usr/games/zelmar");
+    const QString beside = Unpacked("usr/games/zelmar.dat");
+    const struct {
+        const char* what;
+        TRecordLines starting;
+        TRecordLines table;
+    } cases[] = {
+        {"no table beside the program", {}, DefaultRecords()},
+        {"an administrator's starting table beside it", {"  900 Class", "  500 Teacher"}, {"  900 Class", "  500 Teacher"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(beside);
+        if (!c.starting.empty()) {
+            ASSERT_TRUE(SaveRecordFile(beside, c.starting));
+        }
+        const std::string before = Tree(Root);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+
+        XSession x;
+        ASSERT_TRUE(x.Started()) << "Xvfb must start";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x.Display());
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const char* name : {"QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            env.remove(QLatin1String(name));
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(home.path());
+        game.start(program, {});
+        ASSERT_TRUE(game.waitForStarted(5000));
+
+        const auto main = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "), 15000);
+        ASSERT_TRUE(main) << "the main window shows with the version read from the stripped program";
+        const QPoint star = x.Geometry(*main).topLeft() + QPoint(208 + 14, 5 + 15);
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(star.x()),
+                                          QString::number(star.y()), QStringLiteral("click"), QStringLiteral("1")});
+        EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Zelmar$"), 5000)) << "the records window opens";
+        const QString table = home.filePath(QStringLiteral(".local/share/Zelmar/zelmar.dat"));
+        for (int i = 0; i < 100 && !QFile::exists(table); ++i)
+            Pause(50);
+        game.kill();
+        game.waitForFinished(5000);
+
+        TRecordLines lines;
+        EXPECT_TRUE(LoadRecordFile(table, lines)) << "the table is in the user's data folder";
+        EXPECT_EQ(lines, c.table);
+        EXPECT_EQ(Tree(Root), before) << "nothing was written beside the program";
+        if (!c.starting.empty()) {
+            TRecordLines start;
+            EXPECT_TRUE(LoadRecordFile(beside, start));
+            EXPECT_EQ(start, c.starting);
+        }
+    }
+    QFile::remove(beside);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Where the table lives: beside the program, or in the user's data folder starting from an administrator's table.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "records/record_form.h"
+#include "records/record_place.h"
+#include "tests/records/records_support.h"
+#include "tests/support/scripted.h"
+
+namespace {
+
+// Sets an environment variable for one scope, or removes it when given no value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray* value) : FName(name), FHad(qEnvironmentVariableIsSet(name))
+    {
+        FOld = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (FHad)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    bool FHad;
+    QByteArray FOld;
+};
+
+class UserPlace : public RecordFolder {
+protected:
+    // An installed program's place with the data folder and the program's folder inside the test folder.
+    TRecordPlace Place() const
+    {
+        TRecordPlace place = UserRecordPlace();
+        place.StartingTable = Dir.filePath(QStringLiteral("games/zelmar.dat"));
+        return place;
+    }
+    QString DataHome() const { return Dir.filePath(QStringLiteral("home/.local/share")); }
+
+    void SetUp() override
+    {
+        RecordFolder::SetUp();
+        ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("games")));
+    }
+
+    QByteArray FDataHome = QFile::encodeName(Dir.filePath(QStringLiteral("home/.local/share")));
+    ScopedEnv FXdg{"XDG_DATA_HOME", &FDataHome};
+    ScriptedWorld World;
+};
+
+} // namespace
+
+TEST(RecordPlaces, APortableCopyKeepsItsTableBesideTheExecutable)
+{
+    const TRecordPlace place = PortableRecordPlace();
+    EXPECT_EQ(place.Path, QCoreApplication::applicationDirPath() + QStringLiteral("/zelmar.dat"));
+    EXPECT_TRUE(place.StartingTable.isEmpty());
+    EXPECT_FALSE(place.MakeFolders);
+}
+
+TEST_F(UserPlace, TheInstalledProgramKeepsTheTableInTheUsersDataFolder)
+{
+    const TRecordPlace place = UserRecordPlace();
+    EXPECT_EQ(QFileInfo(place.Path).fileName(), QStringLiteral("zelmar.dat"));
+    EXPECT_TRUE(place.Path.startsWith(DataHome() + QLatin1Char('/'))) << place.Path.toStdString();
+    EXPECT_EQ(place.StartingTable, DefaultRecordPath());
+    EXPECT_TRUE(place.MakeFolders);
+}
+
+TEST_F(UserPlace, WithNoHomeThereIsNoTableRatherThanOneInASystemFolder)
+{
+    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv noHome("HOME", nullptr);
+    const TRecordPlace place = UserRecordPlace();
+    EXPECT_TRUE(place.Path.isEmpty()) << place.Path.toStdString();
+    TRecordForm form;
+    form.SetRecordPlace(place);
+    form.ShowRecords();
+    EXPECT_EQ(form.Records(), DefaultRecords());
+    EXPECT_FALSE(SaveRecordTable(place, DefaultRecords()));
+}
+
+TEST_F(UserPlace, TheFirstUseCreatesTheFoldersAndTheDefaultTable)
+{
+    TRecordForm form;
+    form.SetRecordPlace(Place());
+    form.ShowRecords();
+    EXPECT_EQ(form.Records(), DefaultRecords());
+    EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
+    EXPECT_FALSE(QFileInfo::exists(Place().StartingTable));
+}
+
+TEST_F(UserPlace, ANewUserStartsFromACopyOfTheStartingTableWhichStaysUntouched)
+{
+    const TRecordLines start{"  900 Class", "  500 Teacher"};
+    ASSERT_TRUE(SaveRecordFile(Place().StartingTable, start));
+    const std::string startBytes = ReadBytes(Place().StartingTable);
+    TRecordForm form;
+    form.SetRecordPlace(Place());
+    form.ShowRecords();
+    EXPECT_EQ(form.Records(), start);
+    EXPECT_EQ(ReadBytes(Place().Path), startBytes);
+
+    // From now on the user's own table counts, whatever becomes of the starting one.
+    ASSERT_TRUE(SaveRecordFile(Place().Path, {"  100 Own"}));
+    ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  999 Changed"}));
+    form.ShowRecords();
+    EXPECT_EQ(form.Records(), TRecordLines{"  100 Own"});
+}
+
+TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
+{
+    ASSERT_TRUE(QDir().mkpath(Place().StartingTable));
+    TRecordLines lines;
+    EXPECT_TRUE(LoadRecordTable(Place(), lines));
+    EXPECT_EQ(lines, DefaultRecords());
+    EXPECT_TRUE(SaveRecordTable(Place(), lines));
+    EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
+    EXPECT_TRUE(QFileInfo(Place().StartingTable).isDir());
+}
+
+TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
+{
+    ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
+    ASSERT_TRUE(QDir().mkpath(Place().Path));
+    TRecordLines lines;
+    EXPECT_FALSE(LoadRecordTable(Place(), lines));
+    EXPECT_EQ(lines, DefaultRecords());
+    TRecordForm form;
+    form.SetRecordPlace(Place());
+    form.AddResult(20000);
+    EXPECT_EQ(World.Modal.Shown(), 0);
+    EXPECT_TRUE(QFileInfo(Place().Path).isDir());
+}
+
+TEST_F(UserPlace, ADataFolderBlockedByAFileFailsQuietly)
+{
+    ASSERT_TRUE(QDir().mkpath(DataHome()));
+    WriteBytes(QFileInfo(Place().Path).absolutePath(), "not a folder");
+    TRecordForm form;
+    form.SetRecordPlace(Place());
+    form.ShowRecords();
+    EXPECT_EQ(form.Records(), DefaultRecords());
+    EXPECT_EQ(ReadBytes(QFileInfo(Place().Path).absolutePath()), "not a folder");
+    EXPECT_TRUE(World.Errors.empty());
+}

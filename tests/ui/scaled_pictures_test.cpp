@@ -1,0 +1,90 @@
+// Choosing a picture's variant for a pixel ratio, its name, and fitting it to ratios between the variants.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "ui/scaled_pictures.h"
+
+namespace {
+
+TEST(ScaledPictures, TheNextLargerVariantServesEachRatio)
+{
+    const struct {
+        qreal ratio;
+        int scale;
+    } cases[] = {{0.5, 1}, {1, 1}, {1.0000001, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2, 2},
+                 {2.25, 3}, {3, 3}, {4, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureScaleFor(c.ratio), c.scale) << c.ratio;
+}
+
+TEST(ScaledPictures, VariantsGoByQtsNames)
+{
+    const struct {
+        const char* path;
+        int scale;
+        const char* variant;
+    } cases[] = {
+        {":/images/IMG0.bmp", 1, ":/images/IMG0.bmp"},   {":/images/IMG0.bmp", 2, ":/images/IMG0@2x.png"},
+        {":/images/TOP.BMP", 3, ":/images/TOP@3x.png"},  {":/images/RULES.jpg", 2, ":/images/RULES@2x.jpg"},
+        {":/images/ICON48.png", 3, ":/images/ICON48@3x.png"}, {"/a.b/picture", 2, "/a.b/picture@2x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureVariantPath(QString::fromLatin1(c.path), c.scale).toStdString(), c.variant);
+}
+
+// Between variants the larger one is scaled down to the ratio's own size and drawn at its logical size.
+TEST(ScaledPictures, LoadingFitsTheVariantToTheRatio)
+{
+    const struct {
+        qreal ratio;
+        QSize device;
+    } cases[] = {{1, {50, 62}}, {1.25, {63, 78}}, {1.5, {75, 93}}, {1.75, {88, 109}}, {2, {100, 124}},
+                 {2.5, {125, 155}}, {3, {150, 186}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage image = LoadPicture(QStringLiteral("IMG0.bmp"), c.ratio);
+        EXPECT_EQ(image.size(), c.device);
+        EXPECT_DOUBLE_EQ(image.devicePixelRatio(), c.ratio);
+        EXPECT_NEAR(image.deviceIndependentSize().width(), 50, 0.5);
+        EXPECT_NEAR(image.deviceIndependentSize().height(), 62, 0.5);
+    }
+    EXPECT_EQ(LoadPicture(QStringLiteral("IMG0.bmp"), 2), QImage(QStringLiteral(":/images/IMG0@2x.png")))
+        << "a whole ratio takes its variant untouched";
+    EXPECT_EQ(LoadPicture(QStringLiteral("IMG0.bmp"), 1), QImage(QStringLiteral(":/images/IMG0.bmp")));
+}
+
+// A picture of the caller's own without larger variants, or an unreadable one, still gives what exists.
+TEST(ScaledPictures, MissingVariantsFallBackToTheSmallerOnes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage plain(10, 8, QImage::Format_RGB32);
+    plain.fill(Qt::red);
+    ASSERT_TRUE(plain.save(folder.filePath(QStringLiteral("only.png"))));
+    const QImage fitted = LoadPicture(folder.filePath(QStringLiteral("only.png")), 2);
+    EXPECT_EQ(fitted.size(), QSize(20, 16));
+    EXPECT_DOUBLE_EQ(fitted.devicePixelRatio(), 2);
+    EXPECT_EQ(fitted.pixel(10, 8), QColor(Qt::red).rgb());
+    EXPECT_TRUE(LoadPicture(folder.filePath(QStringLiteral("absent.png")), 2).isNull());
+    EXPECT_TRUE(LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString&) { return QImage(); }).isNull());
+}
+
+TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)
+{
+    const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+    for (const qreal ratio : {2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QIcon icon = LoadIcon(QStringLiteral("ICON48.png"), ratio);
+        EXPECT_EQ(icon.availableSizes().size(), 2);
+        const QPixmap shown = icon.pixmap(QSize(48, 48), ratio);
+        EXPECT_EQ(shown.size(), QSize(48, 48) * ratio);
+        EXPECT_EQ(pixels(shown.toImage()), pixels(LoadPicture(QStringLiteral("ICON48.png"), ratio)));
+        EXPECT_EQ(pixels(icon.pixmap(QSize(48, 48), 1).toImage()),
+                  pixels(QImage(QStringLiteral(":/images/ICON48.png"))));
+    }
+    const QIcon plain = LoadIcon(QStringLiteral("ICON48.png"), 1);
+    EXPECT_EQ(plain.availableSizes(), QList<QSize>{QSize(48, 48)});
+}
+
+} // namespace

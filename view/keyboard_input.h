@@ -1,0 +1,54 @@
+// Playing from the keyboard: digit keys toggle the bits of the selected row, the arrows move the selection.
+#pragma once
+
+#include <Qt>
+#include <cstdint>
+
+class QKeyEvent;
+class TGameEngine;
+
+enum class TKeyCommand { None, ToggleBit, SelectAbove, SelectBelow, Pause, Rules, Records, Close };
+
+struct TKeyMeaning {
+    TKeyCommand Command = TKeyCommand::None;
+    // For ToggleBit: the cell in RowBits, 7 for the key 1 (the leftmost tile) down to 0 for the key 8.
+    int32_t Bit = -1;
+};
+
+// What a key asks for. Letters count by their key, so the Russian layout's letters on P, H and Q work too.
+TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers);
+// The meaning of a key press on the main window: none while a modal dialog is open, and none for the
+// repeats of a held key, except the arrows, so holding a digit toggles its bit once.
+TKeyMeaning KeyOfEvent(const QKeyEvent& event);
+
+// The row the keys play. It stays with its row while rows below it leave, and falls back to the lowest
+// active row when its row is solved or gone.
+class TRowSelection {
+public:
+    // The selected row as the board stands now; -1 when no row is active.
+    int32_t Row();
+    // To the next active row above or below; at the top or the bottom it stays.
+    void MoveUp();
+    void MoveDown();
+
+private:
+    void Select(int32_t row);
+
+    int32_t FRow = -1;
+    int32_t FTarget = 0;
+};
+
+class TKeyboardInput {
+public:
+    // Plays a digit through the same toggle as a click, or moves the selection, and shows the frame.
+    // Nothing while paused, after the game's end, or without an active row; other keys are the window's.
+    void BoardKey(TGameEngine& game, const TKeyMeaning& key);
+    // A mouse click hides the frame until the next board key; true when it was showing.
+    bool HideFrame();
+    // The row that gets the frame, or -1; call it on every redraw, so the selection follows the board.
+    int32_t FramedRow();
+
+private:
+    TRowSelection FSelection;
+    bool FFrameShown = false;
+};
