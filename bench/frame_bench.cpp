@@ -137,11 +137,7 @@ void Compare(benchmark::State& state, const std::function<void()>& floor, const 
         workUs.push_back(us);
         state.SetIterationTime(us / 1e6);
     }
-    const double f = Median(floorUs), w = Median(workUs);
-    state.counters["floor_us"] = f;
-    state.counters["work_us"] = w;
-    state.counters["ratio"] = w / f;
-    RecordRatio(name, w / f, target, "median " + std::to_string(w) + " us, floor " + std::to_string(f) + " us");
+    RecordFrameRatio(state, name, floorUs, workUs, target, "");
     RecordFloor(name, floorText);
 }
 

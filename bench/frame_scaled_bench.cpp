@@ -4,6 +4,7 @@
 #include <QImage>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/main_form.h"
@@ -74,7 +75,9 @@ void BM_FullBoardFrameAtRatioTwo(benchmark::State& state)
     }
     ResetBoardState();
 
-    RecordFrameRatio(state, "frame at ratio 2 / copy floor", floor, frame, 4.0, " (1156 x 792)");
+    const std::string name = "frame at ratio 2 / copy floor";
+    RecordFrameRatio(state, name, floor, frame, 4.0, " (1156 x 792)");
+    RecordFloor(name, "one memcpy of the 1156 x 792 RGB32 buffer (3.7 MB), the 2x background's own copy");
 }
 BENCHMARK(BM_FullBoardFrameAtRatioTwo)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
