@@ -61,8 +61,6 @@ QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& deco
 
 QPixmap LoadPixmap(const QString& name, qreal ratio) { return QPixmap::fromImage(LoadPicture(name, ratio)); }
 
-QIcon LoadIcon(const QString& name, qreal ratio) { return LoadIcon(QStringList{name}, ratio); }
-
 QIcon LoadIcon(const QStringList& names, qreal ratio)
 {
     QIcon icon;

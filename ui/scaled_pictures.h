@@ -30,10 +30,8 @@ QImage FitPictureToRatio(QImage image, int scale, qreal ratio);
 using TPictureDecoder = std::function<QImage(const QString& path)>;
 QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& decode = {});
 QPixmap LoadPixmap(const QString& name, qreal ratio);
-// An icon of the picture at 1x and, on a scaled screen, at the screen's ratio too; the window system
-// chooses its size from them. Only what the screen needs is decoded, so start-up stays as light as before.
-QIcon LoadIcon(const QString& name, qreal ratio);
-// The same for pictures of several sizes in one icon.
+// An icon of pictures of several sizes, each at 1x and, on a scaled screen, at the screen's ratio too; the
+// window system chooses among them. Only what the screen needs is decoded, so start-up stays light.
 QIcon LoadIcon(const QStringList& names, qreal ratio);
 
 // Calls back when the window comes to another device pixel ratio (another screen, or the screen's own

@@ -75,7 +75,7 @@ TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)
     const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
     for (const qreal ratio : {2.0, 3.0}) {
         SCOPED_TRACE(ratio);
-        const QIcon icon = LoadIcon(QStringLiteral("ICON48.png"), ratio);
+        const QIcon icon = LoadIcon({QStringLiteral("ICON48.png")}, ratio);
         EXPECT_EQ(icon.availableSizes().size(), 2);
         const QPixmap shown = icon.pixmap(QSize(48, 48), ratio);
         EXPECT_EQ(shown.size(), QSize(48, 48) * ratio);
@@ -83,7 +83,7 @@ TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)
         EXPECT_EQ(pixels(icon.pixmap(QSize(48, 48), 1).toImage()),
                   pixels(QImage(QStringLiteral(":/images/ICON48.png"))));
     }
-    const QIcon plain = LoadIcon(QStringLiteral("ICON48.png"), 1);
+    const QIcon plain = LoadIcon({QStringLiteral("ICON48.png")}, 1);
     EXPECT_EQ(plain.availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
