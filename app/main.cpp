@@ -1,6 +1,7 @@
 // Program entry: the application object, its title, the five windows, and the event loop.
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "engine/game_options.h"
 #include "records/record_form.h"
 #include "ui/application.h"
 #include "ui/scaled_pictures.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         TApplication::installTranslator(&qtRussian);
-    CreateWindows();
+    CreateWindows(TGameOptions{});
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
     RecordForm->SetRecordPlace(UserRecordPlace());

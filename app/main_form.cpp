@@ -37,8 +37,9 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
     return result;
 }
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(parent)
 {
+    FOptions = options;
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -12,7 +12,7 @@
 class TMainForm : public QWidget, public TGameEngine, public Ui::TMainForm {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    explicit TMainForm(const TGameOptions& options = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     void DrawBoard() override;

@@ -19,9 +19,9 @@ QIcon ProgramIcon(double ratio)
     return LoadIcon(QStringList{QStringLiteral("ICON16.png"), QStringLiteral("ICON48.png")}, ratio);
 }
 
-void CreateWindows()
+void CreateWindows(const TGameOptions& options)
 {
-    MainForm = new TMainForm();
+    MainForm = new TMainForm(options);
     EndGameForm = new TEndGameForm(MainForm);
     HelpForm = new THelpForm();
     RecordForm = new TRecordForm();

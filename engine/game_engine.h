@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_options.h"
 #include "ui/timer.h"
 #include "ui/tobject.h"
 
@@ -43,6 +44,9 @@ public:
     int32_t FScore = 0;
     int32_t FBestScore = 0;
     int32_t FPendingRemovals = 0;
+
+    // The game that NewGame starts: its kind and its start level.
+    TGameOptions FOptions;
 
     // Paces the arrival of rows: enabled, 1000 ms, AddTimerTimer from the start.
     TTimer AddTimer;
