@@ -39,6 +39,8 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ShowPicture(*Image1, picture, devicePixelRatio());
+    // A screen reader gets the rules with the picture, as a sighted player reads them beside it.
+    Image1->setAccessibleDescription(Label1->text());
     new TPixelRatioWatcher(*this, [this, picture] { ShowPicture(*Image1, picture, devicePixelRatio()); });
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }

@@ -53,6 +53,7 @@ TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(par
         LoadPictures();
         DrawBoard();
     });
+    FAccessibility = new TBoardAccessibility(*PaintBox1, *this, {LevelLabel, ScoreLabel});
     Guarded([this] { FormCreate(); });
 }
 
@@ -106,6 +107,7 @@ void TMainForm::DrawBoard()
         FRenderer.DrawSelection(FBuffer, framed);
     }
     PaintBox1->repaint();
+    FAccessibility->Update(FKeyboard.SelectedRow());
 }
 
 void TMainForm::PaintBox1Paint(QPainter& canvas)
@@ -209,6 +211,7 @@ void TMainForm::SetScoreCaption(const std::string& text)
 
 void TMainForm::SetResultScore(int32_t score)
 {
+    FAccessibility->Update(FKeyboard.SelectedRow()); // the game has just ended
     if (EndGameForm)
         EndGameForm->SetScore(score);
 }

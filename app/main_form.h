@@ -6,6 +6,7 @@
 
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
+#include "view/board_accessible.h"
 #include "view/board_renderer.h"
 #include "view/keyboard_input.h"
 
@@ -52,6 +53,8 @@ private:
 
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
+    // Tells a screen reader what the board shows; a child of the board.
+    TBoardAccessibility* FAccessibility = nullptr;
     // The caption as it stands outside a pause.
     QString FPlainCaption;
     bool FFirstFramePainted = false;

@@ -47,6 +47,8 @@ public:
     bool HideFrame();
     // The row that gets the frame, or -1; call it on every redraw, so the selection follows the board.
     int32_t FramedRow();
+    // The row the keys play, framed or not, or -1.
+    int32_t SelectedRow() { return FSelection.Row(); }
 
 private:
     TRowSelection FSelection;

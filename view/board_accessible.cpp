@@ -1,0 +1,248 @@
+// The board's accessible interface and its rows, read from the same model the renderer draws.
+#include "view/board_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/game_engine.h"
+#include "view/board_renderer.h"
+#include "view/paint_box.h"
+#include "view/pointer_input.h"
+
+namespace {
+
+QString StateOfPlay(bool paused, bool over)
+{
+    if (over)
+        return QStringLiteral("Игра окончена");
+    return paused ? QStringLiteral("Пауза") : QString();
+}
+
+// The reading of a board that has no game behind it (a paint box on its own) is an empty board.
+TBoardReading ReadingOf(const QObject* board)
+{
+    if (const auto* feed = board ? board->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        return feed->Reading();
+    TBoardReading reading;
+    for (int32_t row = 0; row < BoardRows; ++row)
+        reading.Rows[row] = RowAccessibleName(row, false);
+    return reading;
+}
+
+class TBoardAccessible;
+
+// One row of the board. It has no object of its own; the board's interface owns it.
+class TRowAccessible : public QAccessibleInterface {
+public:
+    TRowAccessible(TPaintBox* board, int32_t row) : FBoard(board), FRow(row) {}
+
+    bool isValid() const override { return !FBoard.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FBoard ? FBoard->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBoard.data()); }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? ReadingOf(FBoard.data()).Rows[FRow] : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!FBoard)
+            return {};
+        const int top = FBoard->height() - (FRow + 1) * (CellHeight + BoardGap);
+        return QRect(FBoard->mapToGlobal(QPoint(0, top)), QSize(FBoard->width(), CellHeight));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const TBoardReading reading = ReadingOf(FBoard.data());
+        const uint8_t kind = RowKind[FRow];
+        state.disabled = kind == RowEmpty || reading.Paused || reading.Over;
+        state.focusable = kind == RowActive;
+        state.focused = reading.Selected == FRow;
+        state.readOnly = kind != RowActive;
+        state.checked = kind == RowSolved;
+        return state;
+    }
+
+private:
+    QPointer<TPaintBox> FBoard;
+    int32_t FRow;
+};
+
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(TPaintBox* board) : QAccessibleWidget(board, QAccessible::List), FBoard(board)
+    {
+        for (int32_t row = 0; row < BoardRows; ++row)
+            FRows.push_back(QAccessible::registerAccessibleInterface(new TRowAccessible(board, row)));
+    }
+    ~TBoardAccessible() override
+    {
+        for (const QAccessible::Id id : FRows)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Игровое поле");
+        if (t == QAccessible::Description) {
+            const TBoardReading reading = ReadingOf(FBoard.data());
+            return StateOfPlay(reading.Paused, reading.Over);
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const TBoardReading reading = ReadingOf(FBoard.data());
+        state.disabled = state.disabled || reading.Paused || reading.Over;
+        return state;
+    }
+
+    int childCount() const override { return BoardRows; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < BoardRows ? QAccessible::accessibleInterface(FRows[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int32_t row = 0; row < BoardRows; ++row)
+            if (QAccessible::accessibleInterface(FRows[row]) == child)
+                return row;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!FBoard)
+            return nullptr;
+        const QPoint at = FBoard->mapFromGlobal(QPoint(x, y));
+        return child(CellAt(FBoard->height(), std::max(at.x(), FirstColumnLeft), at.y()).Row);
+    }
+    QAccessibleInterface* focusChild() const override { return child(ReadingOf(FBoard.data()).Selected); }
+
+private:
+    QPointer<TPaintBox> FBoard;
+    std::vector<QAccessible::Id> FRows;
+};
+
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TPaintBox"))
+        if (auto* board = qobject_cast<TPaintBox*>(object))
+            return new TBoardAccessible(board);
+    return nullptr;
+}
+
+// A row's interface for an event, made now if nothing asked for the board before.
+QAccessibleInterface* RowInterface(TPaintBox& board, int32_t row)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&board);
+    return interface ? interface->child(row) : nullptr;
+}
+
+} // namespace
+
+QString RowAccessibleName(int32_t row, bool paused)
+{
+    const QString place = QStringLiteral("Строка %1: ").arg(row + 1);
+    if (RowKind[row] == RowEmpty)
+        return place + QStringLiteral("пусто");
+    if (paused)
+        return place + QStringLiteral("скрыта паузой");
+    QStringList bits;
+    for (int32_t cell = RowCells - 1; cell >= 0; --cell)
+        bits << QString::number(RowBits[row][cell]);
+    const QString shown = QStringLiteral("%1, биты %2").arg(RowTarget[row]).arg(bits.join(QLatin1Char(' ')));
+    if (RowKind[row] == RowSolved)
+        return place + shown + QStringLiteral(", решена");
+    return place + shown + QStringLiteral(", введено %1").arg(BitsToNumber(RowBits[row]));
+}
+
+TBoardAccessibility::TBoardAccessibility(TPaintBox& board, const TGameEngine& game, QList<QWidget*> labels)
+    : QObject(&board), FBoard(board), FGame(game)
+{
+    static const bool installed = (QAccessible::installFactory(BoardFactory), true);
+    (void)installed;
+    for (QWidget* label : labels)
+        FLabels << label;
+}
+
+TBoardReading TBoardAccessibility::Reading() const
+{
+    TBoardReading reading;
+    reading.Paused = FGame.Paused();
+    reading.Over = GameOver;
+    reading.Level = FGame.FLevel;
+    for (int32_t row = 0; row < BoardRows; ++row)
+        reading.Rows[row] = RowAccessibleName(row, reading.Paused);
+    reading.Selected = FSelected >= 0 && RowKind[FSelected] == RowActive ? FSelected : -1;
+    return reading;
+}
+
+void TBoardAccessibility::Update(int32_t selectedRow)
+{
+    FSelected = selectedRow;
+    if (!QAccessible::isActive())
+        return;
+    const TBoardReading now = Reading();
+    // A listener that just came reads the tree itself; only what changes after that is told.
+    if (std::exchange(FToldOnce, true)) {
+        TellRows(now);
+        TellPlay(now);
+    }
+    FTold = now;
+}
+
+void TBoardAccessibility::TellRows(const TBoardReading& now)
+{
+    for (int32_t row = 0; row < BoardRows; ++row) {
+        if (now.Rows[row] == FTold.Rows[row])
+            continue;
+        if (QAccessibleInterface* item = RowInterface(FBoard, row)) {
+            QAccessibleEvent changed(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    if (now.Selected == FTold.Selected || now.Selected < 0)
+        return;
+    if (QAccessibleInterface* item = RowInterface(FBoard, now.Selected)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void TBoardAccessibility::TellPlay(const TBoardReading& now)
+{
+    const bool stillChanged = now.Paused != FTold.Paused || now.Over != FTold.Over;
+    if (!stillChanged && now.Level == FTold.Level)
+        return;
+    if (stillChanged) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent board(&FBoard, changed);
+        QAccessible::updateAccessibility(&board);
+    }
+    const QString state = StateOfPlay(now.Paused, now.Over);
+    for (const QPointer<QWidget>& label : FLabels) {
+        if (!label)
+            continue;
+        label->setAccessibleDescription(state);
+        QAccessibleEvent nameChanged(label.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+}

@@ -1,0 +1,55 @@
+// The board as a screen reader meets it: one item per row, bottom to top, and the events that tell of changes.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+class QWidget;
+class TGameEngine;
+class TPaintBox;
+
+// The name of a row as the board shows it now, "Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36";
+// rows count from 1 at the bottom, and the bits read from the left as the tiles stand.
+QString RowAccessibleName(int32_t row, bool paused);
+
+// What the board last told: each row's name, the row the keys play, and whether play stands still.
+struct TBoardReading {
+    std::array<QString, BoardRows> Rows;
+    int32_t Selected = -1;
+    bool Paused = false;
+    bool Over = false;
+    int32_t Level = 0;
+};
+
+// Lives as a child of the board's paint box, where its accessible interface finds it. Installs, once, the
+// factory that gives every paint box that interface; Qt makes the interface only when something asks.
+class TBoardAccessibility : public QObject {
+    Q_OBJECT
+public:
+    // The labels (level and score) are told when the level rises and when the game pauses or ends.
+    TBoardAccessibility(TPaintBox& board, const TGameEngine& game, QList<QWidget*> labels);
+
+    // After every redraw and at the game's end: events for each row whose name changed, for a moved
+    // selection and for a changed state of play. Nothing while no assistive technology listens.
+    void Update(int32_t selectedRow);
+
+    // The board as it stands now.
+    TBoardReading Reading() const;
+
+private:
+    void TellRows(const TBoardReading& now);
+    void TellPlay(const TBoardReading& now);
+
+    TPaintBox& FBoard;
+    const TGameEngine& FGame;
+    QList<QPointer<QWidget>> FLabels;
+    int32_t FSelected = -1;
+    TBoardReading FTold;
+    bool FToldOnce = false;
+};
