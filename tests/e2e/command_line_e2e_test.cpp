@@ -1,0 +1,43 @@
+// The real program's --scale in a real X server: the window takes the scale's size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+TEST(EndToEndCommandLine, ScaleSetsTheWindowsSize)
+{
+    const struct {
+        const char* scale;
+        QSize client;
+    } cases[] = {
+        {"2", {1160, 1160}},
+        {"1.75", {1015, 1015}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        XSession x(QSize(1920, 1600));
+        ASSERT_TRUE(x.Started()) << "Xvfb must start";
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x.Display());
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+            env.remove(QLatin1String(name));
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(QDir::tempPath());
+        game.start(QStringLiteral(ZELMAR_EXECUTABLE), {QStringLiteral("--scale"), QLatin1String(c.scale)});
+        ASSERT_TRUE(game.waitForStarted(10000));
+        const auto window = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "), 30000);
+        EXPECT_TRUE(window) << "the main window shows";
+        if (window) {
+            EXPECT_EQ(x.Geometry(*window).size(), c.client);
+        }
+        game.kill();
+        game.waitForFinished(10000);
+    }
+}
+
+} // namespace
