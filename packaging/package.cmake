@@ -17,15 +17,14 @@ add_custom_target(packaging_files ALL DEPENDS ${PACKAGING_FILES})
 
 install(TARGETS zelmar_installed RUNTIME DESTINATION games)
 install(FILES app/resources/zelmar.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 16 48 64 128)
+foreach(size 16 22 24 32 48 64 128)
   install(FILES app/resources/ICON${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME zelmar.png)
 endforeach()
 # The 128 px icon drawn at 2x is the 256 px one software centres prefer.
 install(FILES app/resources/ICON128@2x.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
   RENAME zelmar.png)
-install(FILES packaging/zelmar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-  RENAME example.zelmar.Zelmar.metainfo.xml)
+install(FILES packaging/example.zelmar.zelmar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_OUT}/zelmar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright ${PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
