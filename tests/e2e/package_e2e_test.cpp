@@ -113,10 +113,10 @@ TEST_F(Package, HoldsTheGameWhereDebianExpectsEachPart)
     EXPECT_TRUE(QFileInfo(Unpacked("usr/games/zelmar")).isExecutable());
     for (const char* path : {"usr/share/applications/zelmar.desktop", "usr/share/man/man6/zelmar.6.gz",
                              "usr/share/doc/zelmar/copyright", "usr/share/doc/zelmar/changelog.gz",
-                             "usr/share/metainfo/example.zelmar.Zelmar.metainfo.xml"})
+                             "usr/share/metainfo/example.zelmar.zelmar.metainfo.xml"})
         EXPECT_TRUE(QFileInfo(Unpacked(path)).isFile()) << path;
     EXPECT_FALSE(QFileInfo::exists(Unpacked("usr/bin"))) << "a game lives in /usr/games only";
-    for (const int size : {16, 48, 64, 128}) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString icon = Unpacked("usr/share/icons/hicolor/%1x%1/apps/zelmar.png").arg(size);
         EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
     }
@@ -127,19 +127,43 @@ TEST_F(Package, HoldsTheGameWhereDebianExpectsEachPart)
 TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
 {
     const QString entry = Unpacked("usr/share/applications/zelmar.desktop");
-    const ToolRun desktop = Tool(QStringLiteral("desktop-file-validate"), {entry});
-    EXPECT_EQ(desktop.Code, 0) << desktop.Output.toStdString();
+    const ToolRun desktop = Tool(QStringLiteral("desktop-file-validate"), {QStringLiteral("--warn-kde"), entry});
+    EXPECT_EQ(desktop.Code, 0);
+    EXPECT_EQ(desktop.Output.toStdString(), "") << "not even a hint";
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Categories=.*\\bGame;"), QRegularExpression::MultilineOption)));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Categories=.*\\bEducation;"), QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nCategories=Education;ComputerScience;Math;\n")))
+        << "one main category, so that menus list the game once";
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --practice\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --scale 1.75\n")));
 
+    const QString metainfo = Unpacked("usr/share/metainfo/example.zelmar.zelmar.metainfo.xml");
     const ToolRun appstream = Tool(QStringLiteral("appstreamcli"),
-                                   {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                    Unpacked("usr/share/metainfo/example.zelmar.Zelmar.metainfo.xml")});
+                                   {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), metainfo});
     EXPECT_EQ(appstream.Code, 0) << appstream.Output.toStdString();
+    static const QRegularExpression notAnInfo(QStringLiteral("^[EWP]: "), QRegularExpression::MultilineOption);
+    EXPECT_FALSE(appstream.Output.contains(notAnInfo)) << "infos at most\n" << appstream.Output.toStdString();
+    QFile component(metainfo);
+    ASSERT_TRUE(component.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(component.readAll()).count(QStringLiteral("</screenshot>")), 3);
+}
+
+TEST_F(Package, TheManualPageHasNoWarningsAndTellsTheKeys)
+{
+    const QString page = Unpacked("usr/share/man/man6/zelmar.6.gz");
+    // As man converts it: every warning on, output thrown away, warnings kept.
+    const ToolRun groff = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                      QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -ww -man -Tutf8 >/dev/null"),
+                                                      QStringLiteral("sh"), page});
+    EXPECT_EQ(groff.Code, 0);
+    EXPECT_EQ(groff.Output.toStdString(), "");
+    const ToolRun text = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                     QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -P-cbou"),
+                                                     QStringLiteral("sh"), page});
+    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS"})
+        EXPECT_TRUE(text.Output.contains(QStringLiteral("\n%1\n").arg(QLatin1String(heading)))) << heading;
 }
 
 // The installed game run from the unpacked package by a user with a home of their own: the records button
