@@ -201,11 +201,21 @@ void TBoardAccessibility::Update(int32_t selectedRow)
         return;
     const TBoardReading now = Reading();
     // A listener that just came reads the tree itself; only what changes after that is told.
-    if (std::exchange(FToldOnce, true)) {
+    const bool toldBefore = std::exchange(FToldOnce, true);
+    if (!toldBefore || now.Paused != FTold.Paused || now.Over != FTold.Over)
+        DescribeLabels(now);
+    if (toldBefore) {
         TellRows(now);
         TellPlay(now);
     }
     FTold = now;
+}
+
+void TBoardAccessibility::DescribeLabels(const TBoardReading& now)
+{
+    for (const QPointer<QWidget>& label : FLabels)
+        if (label)
+            label->setAccessibleDescription(StateOfPlay(now.Paused, now.Over));
 }
 
 void TBoardAccessibility::TellRows(const TBoardReading& now)
@@ -237,11 +247,9 @@ void TBoardAccessibility::TellPlay(const TBoardReading& now)
         QAccessibleStateChangeEvent board(&FBoard, changed);
         QAccessible::updateAccessibility(&board);
     }
-    const QString state = StateOfPlay(now.Paused, now.Over);
     for (const QPointer<QWidget>& label : FLabels) {
         if (!label)
             continue;
-        label->setAccessibleDescription(state);
         QAccessibleEvent nameChanged(label.data(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
     }

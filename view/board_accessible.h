@@ -45,6 +45,8 @@ public:
 private:
     void TellRows(const TBoardReading& now);
     void TellPlay(const TBoardReading& now);
+    // The labels' descriptions say whether the game is paused or over.
+    void DescribeLabels(const TBoardReading& now);
 
     TPaintBox& FBoard;
     const TGameEngine& FGame;
