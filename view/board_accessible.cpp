@@ -33,8 +33,6 @@ TBoardReading ReadingOf(const QObject* board)
     return reading;
 }
 
-class TBoardAccessible;
-
 // One row of the board. It has no object of its own; the board's interface owns it.
 class TRowAccessible : public QAccessibleInterface {
 public:

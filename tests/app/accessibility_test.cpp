@@ -233,6 +233,20 @@ TEST_F(AccessibilityTest, ArrivalToggleSolveAndLeavingAreHeardOnTheirRow)
     EXPECT_TRUE(heard.front().About.startsWith(QStringLiteral("Строка 1: ")));
 }
 
+TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
+{
+    Listener listener;
+    form->SpawnRow();
+    form->SpawnRow();
+    listener.Take();
+    Key(Qt::Key_Up);
+    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(listener.Take(), std::vector<Heard>{}) << "at the top the selection stays, and so does the focus";
+    Key(Qt::Key_Down);
+    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 0)}}));
+}
+
 TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
 {
     Listener listener;

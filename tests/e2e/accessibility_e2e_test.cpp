@@ -54,6 +54,8 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
 {
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/dbus-run-session")))
         GTEST_SKIP() << "dbus-run-session (package dbus-daemon) is not installed";
+    if (!QFileInfo::exists(Python))
+        GTEST_SKIP() << "python3 is not installed at " << Python.toStdString();
     XSession x;
     ASSERT_TRUE(x.Started()) << "Xvfb must start";
     PrivateBus bus;
