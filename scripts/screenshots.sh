@@ -69,11 +69,10 @@ records=$(xdotool search --sync --onlyvisible --name '^Zelmar$')
 shot "$records" records.png
 stop
 
-# Practice: a full board that waits for the player instead of ending the game.
+# Practice: a full board, which in practice waits for the player instead of ending the game.
 start --practice
 target 6 >/dev/null
 xdotool key Up
-sleep 6 # one more row would have been due
 shot "$main" practice.png
 stop
 echo "screenshots in $out"
