@@ -152,8 +152,7 @@ void TMainForm::CoverClick(int x, int y)
         NewGameClick();
         return;
     }
-    ReleasePause(TPauseHolder::Key);
-    ReleasePause(TPauseHolder::Minimised);
+    ReleasePlayersPause();
     if (HoldsPause(TPauseHolder::Rules) && HelpForm)
         HelpForm->ShowAndRaise();
     if (HoldsPause(TPauseHolder::Records) && RecordForm)
@@ -239,12 +238,10 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
 
 void TMainForm::PauseKey()
 {
-    if (HoldsPause(TPauseHolder::Key) || HoldsPause(TPauseHolder::Minimised)) {
-        ReleasePause(TPauseHolder::Key);
-        ReleasePause(TPauseHolder::Minimised);
-    } else {
+    if (HoldsPause(TPauseHolder::Key) || HoldsPause(TPauseHolder::Minimised))
+        ReleasePlayersPause();
+    else
         HoldPause(TPauseHolder::Key);
-    }
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)

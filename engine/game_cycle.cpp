@@ -43,8 +43,7 @@ void TGameEngine::StartGame(const TGameOptions& options)
 {
     CancelRemovals();
     // The player chose to play: what held the game for them ends; an open window keeps its own hold.
-    ReleasePause(TPauseHolder::Key);
-    ReleasePause(TPauseHolder::Minimised);
+    ReleasePlayersPause();
     FOptions = options;
     NewGame();
     AddTimerTimer(this);

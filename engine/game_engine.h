@@ -36,6 +36,8 @@ public:
     // An ended game has nothing to hold.
     void HoldPause(TPauseHolder holder);
     void ReleasePause(TPauseHolder holder);
+    // Lets go of the holds the player made (P, minimising), as a click on the cover or a new game does.
+    void ReleasePlayersPause();
     // Lets go of every hold at once, as closing the window must.
     void ReleaseEveryPause();
     bool HoldsPause(TPauseHolder holder) const;

@@ -22,6 +22,12 @@ void TGameEngine::ReleasePause(TPauseHolder holder)
     ApplyPause();
 }
 
+void TGameEngine::ReleasePlayersPause()
+{
+    FPauseHolders &= static_cast<uint8_t>(~(BitOf(TPauseHolder::Key) | BitOf(TPauseHolder::Minimised)));
+    ApplyPause();
+}
+
 void TGameEngine::ReleaseEveryPause()
 {
     FPauseHolders = 0;

@@ -25,6 +25,8 @@ constexpr int LinkHeight = 26;
 constexpr int KeysTop = 292;
 constexpr int KeysLineHeight = 22;
 const QString NewGameLink = QStringLiteral("Новая игра… (Ctrl+N)");
+constexpr int CoverTextPixels = 19;
+constexpr int KeysTextPixels = 15;
 
 QFont Arial(int pixels, bool underline = false)
 {
@@ -54,8 +56,8 @@ TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
     FPauseFont = QFont(QStringLiteral("arial"));
     FPauseFont.setPixelSize(72);
     FPauseFont.setBold(true);
-    FCoverFont = Arial(19);
-    FKeysFont = Arial(15);
+    FCoverFont = Arial(CoverTextPixels);
+    FKeysFont = Arial(KeysTextPixels);
 }
 
 bool WrongOne(int row, int bit)
@@ -156,7 +158,7 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
     painter.setFont(FCoverFont);
     painter.setPen(CoverText);
     painter.drawText(GoOnBand, Qt::AlignCenter, QStringLiteral("Щелчок или P — продолжить"));
-    painter.setFont(Arial(19, true));
+    painter.setFont(Arial(CoverTextPixels, true));
     painter.setPen(PaleCyan);
     painter.drawText(NewGameLinkRect(), Qt::AlignCenter, NewGameLink);
     painter.setFont(FKeysFont);
@@ -175,6 +177,6 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
 
 QRect TBoardRenderer::NewGameLinkRect()
 {
-    const int width = QFontMetrics(Arial(19, true)).horizontalAdvance(NewGameLink) + 8;
+    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(NewGameLink) + 8;
     return QRect((CoverWidth - width) / 2, LinkTop, width, LinkHeight);
 }
