@@ -89,15 +89,14 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
 std::optional<TGameOptions> TNewGameForm::Choose()
 {
     // Read on the first opening only: the program's start never waits for the settings.
-    if (!FChoiceRead) {
-        ShowChoice(ReadLastChoice());
-        FChoiceRead = true;
-    }
+    if (!FLastChoice)
+        FLastChoice = ReadLastChoice();
+    ShowChoice(*FLastChoice);
     if (ShowModal(*this) != mrOk)
         return std::nullopt;
-    const TGameOptions chosen = Shown();
-    WriteLastChoice(chosen);
-    return chosen;
+    FLastChoice = Shown();
+    WriteLastChoice(*FLastChoice);
+    return FLastChoice;
 }
 
 TGameOptions TNewGameForm::Shown() const

@@ -16,8 +16,8 @@ class TNewGameForm : public TForm, public Ui::TNewGameForm {
 public:
     explicit TNewGameForm(QWidget* parent = nullptr);
 
-    // Shows the window modally, pre-filled with the last choice; the game chosen, or none when cancelled.
-    // A choice is remembered for the next time.
+    // Shows the window modally, pre-filled with the last game started from it; the game chosen, or none
+    // when cancelled. A choice is remembered for the next time, a cancelled change is not.
     std::optional<TGameOptions> Choose();
     // The game the controls show now.
     TGameOptions Shown() const;
@@ -30,7 +30,7 @@ protected:
 private:
     void ShowLevelMeaning();
 
-    bool FChoiceRead = false;
+    std::optional<TGameOptions> FLastChoice;
 };
 
 // What a level means to the player: how many ones a number has and how often a row comes.

@@ -114,7 +114,13 @@ TEST_F(NewGameFormTest, TheLastChoiceIsOfferedAgainAndReadOnlyAtTheFirstOpening)
     });
     Stored().setValue(QStringLiteral("NewGame/StartLevel"), 2);
     Choose(form, [&] {
-        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Record, 7})) << "a cancelled change stays in the window";
+        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 7}))
+            << "a cancelled change is forgotten, and the settings are not read again";
+        form.LevelSpin->setValue(9);
+        QTest::mouseClick(form.StartBtn, Qt::LeftButton);
+    });
+    Choose(form, [&] {
+        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 9})) << "the game last started";
         QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
     });
 }
