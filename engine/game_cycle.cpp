@@ -20,13 +20,13 @@ TGameEngine::~TGameEngine()
 
 void TGameEngine::NewGame()
 {
+    if (FOptions.StartLevel < 0 || FOptions.StartLevel > MaxLevel)
+        throw ERangeError();
     for (int32_t row = 0; row < BoardRows; ++row) {
         RowKind[row] = RowEmpty;
         RowBits[row] = {};
     }
     UsedNumbers.Clear();
-    if (FOptions.StartLevel < 0 || FOptions.StartLevel > MaxLevel)
-        throw ERangeError();
     FGameNumber = FGameNumber + 1;
     FLevel = FOptions.StartLevel;
     FSolvedInLevel = 0;

@@ -235,9 +235,13 @@ TEST_F(ChosenGameTest, AStartEndsThePlayersOwnPauseButNotAWindowsHold)
 
 TEST_F(ChosenGameTest, AStartLevelOutsideTheTableIsAFault)
 {
+    game->AddTimer.SetEnabled(false);
+    PlaceRow(0, 8);
     for (const int32_t level : {-1, MaxLevel + 1}) {
         game->FOptions = Record(level);
         EXPECT_THROW(game->NewGame(), ERangeError) << level;
+        EXPECT_EQ(RowKind[0], RowActive) << "the game in play is left as it was";
+        EXPECT_EQ(game->FLevel, 0);
     }
 }
 
