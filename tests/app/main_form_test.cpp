@@ -560,6 +560,22 @@ TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
     EndGameForm = nullptr;
 }
 
+TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
+{
+    TEndGameForm endGame;
+    EndGameForm = &endGame;
+    form.reset();
+    ResetBoardState();
+    form = std::make_unique<TMainForm>(TGameOptions{TGameKind::Practice, 0});
+    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
+    world.Clock.Advance(45000);
+    EXPECT_EQ(form->FRowCount, BoardRows) << "rows at 1, 6, 11, 16, 21 and 26 s";
+    EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
+    EXPECT_FALSE(GameOver);
+    EXPECT_TRUE(form->AddTimer.Enabled());
+    EndGameForm = nullptr;
+}
+
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)
 {
     const QList<QSize> sizes = ProgramIcon(1).availableSizes();
