@@ -11,6 +11,7 @@
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
+#include "app/new_game_form.h"
 #include "app/version_info.h"
 #include "app/windows.h"
 #include "engine/board.h"
@@ -20,6 +21,7 @@
 #include "ui/fault_points.h"
 #include "ui/modal.h"
 #include "ui/scaled_pictures.h"
+#include "ui/scope_guard.h"
 #include "view/pointer_input.h"
 
 QImage LoadBitmapResource(const QString& name, qreal ratio)
@@ -79,6 +81,7 @@ void TMainForm::LoadPictures()
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
         FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
     FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+    FWrongOne = {};
     ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
     ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));
     ScoreBtn->setIcon(LoadPixmap(QStringLiteral("SCOREBTN.bmp"), ratio));
@@ -94,7 +97,13 @@ void TMainForm::FormDestroy()
 
 void TMainForm::ShowVersionInCaption()
 {
-    setWindowTitle(CaptionWithVersion(windowTitle(), QCoreApplication::applicationFilePath()));
+    FPlainCaption = CaptionWithVersion(windowTitle(), QCoreApplication::applicationFilePath());
+    setWindowTitle(FPlainCaption);
+}
+
+void TMainForm::ShowCaptionSuffix(const std::string& suffix)
+{
+    setWindowTitle(FPlainCaption + QString::fromStdString(suffix));
 }
 
 void TMainForm::DrawBoard()
@@ -103,11 +112,20 @@ void TMainForm::DrawBoard()
     if (Paused()) {
         FRenderer.DrawPauseCover(FBuffer, FBackground);
     } else {
-        FRenderer.Draw(FBuffer, FCellImages, FBackground);
+        FRenderer.Draw(FBuffer, FCellImages, FBackground, WrongOneTile());
         FRenderer.DrawSelection(FBuffer, framed);
     }
     PaintBox1->repaint();
     FAccessibility->Update(FKeyboard.SelectedRow());
+}
+
+const QImage* TMainForm::WrongOneTile()
+{
+    if (FOptions.Kind != TGameKind::Practice)
+        return nullptr;
+    if (FWrongOne.isNull())
+        FWrongOne = LoadBitmapResource(QStringLiteral("IMG1X"), devicePixelRatio());
+    return &FWrongOne;
 }
 
 void TMainForm::PaintBox1Paint(QPainter& canvas)
@@ -121,33 +139,90 @@ void TMainForm::PaintBox1Paint(QPainter& canvas)
 
 void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
 {
-    if (Paused())
+    if (Paused()) {
+        CoverClick(x, y);
         return;
+    }
     if (FKeyboard.HideFrame())
         DrawBoard();
     ::PaintBox1MouseUp(*this, PaintBox1->height(), x, y);
 }
 
+void TMainForm::CoverClick(int x, int y)
+{
+    if (TBoardRenderer::NewGameLinkRect().contains(x, y)) {
+        NewGameClick();
+        return;
+    }
+    ReleasePlayersPause();
+    if (HoldsPause(TPauseHolder::Rules) && HelpForm)
+        HelpForm->ShowAndRaise();
+    if (HoldsPause(TPauseHolder::Records) && RecordForm)
+        RecordForm->ShowAndRaise();
+}
+
 void TMainForm::HelpBtnClick()
 {
-    // The game goes on beside the window; holding the timer only starts its interval over.
-    const TTimerHold hold(AddTimer);
-    if (HelpForm)
-        HelpForm->ShowAndRaise();
+    if (!HelpForm)
+        return;
+    HelpForm->ShowAndRaise();
+    HoldWhileOpen(*HelpForm, TPauseHolder::Rules);
 }
 
 void TMainForm::ScoreBtnClick()
 {
-    const TTimerHold hold(AddTimer);
-    if (RecordForm)
-        RecordForm->ShowRecords();
+    if (!RecordForm)
+        return;
+    RecordForm->ShowRecords();
+    HoldWhileOpen(*RecordForm, TPauseHolder::Records);
+}
+
+void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
+{
+    // Play stops while the window is open, and the timers keep the time they had left.
+    const auto hidden = holder == TPauseHolder::Rules ? &TMainForm::RulesHidden : &TMainForm::RecordsHidden;
+    connect(&window, &TForm::Hidden, this, hidden, Qt::UniqueConnection);
+    if (window.isVisible())
+        HoldPause(holder);
+}
+
+void TMainForm::RulesHidden()
+{
+    Guarded([this] { ReleasePause(TPauseHolder::Rules); });
+}
+
+void TMainForm::RecordsHidden()
+{
+    Guarded([this] { ReleasePause(TPauseHolder::Records); });
+}
+
+TNewGameForm* TMainForm::NewGameForm()
+{
+    if (!FNewGameForm)
+        FNewGameForm = std::make_unique<TNewGameForm>(this);
+    return FNewGameForm.get();
+}
+
+void TMainForm::NewGameClick()
+{
+    std::optional<TGameOptions> chosen;
+    {
+        HoldPause(TPauseHolder::NewGameWindow);
+        ScopeGuard release([this] { ReleasePause(TPauseHolder::NewGameWindow); });
+        chosen = NewGameForm()->Choose();
+    }
+    if (chosen)
+        StartGame(*chosen);
 }
 
 void TMainForm::FormKeyDown(const TKeyMeaning& key)
 {
     switch (key.Command) {
     case TKeyCommand::Pause:
-        SetGamePaused(!Paused());
+        PauseKey();
+        break;
+    case TKeyCommand::NewGame:
+        NewGameClick();
         break;
     case TKeyCommand::Rules:
         HelpBtnClick();
@@ -163,20 +238,12 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
     }
 }
 
-void TMainForm::SetGamePaused(bool paused)
+void TMainForm::PauseKey()
 {
-    if (paused == Paused())
-        return;
-    SetPaused(paused);
-    if (Paused() != paused)
-        return; // an ended game does not pause
-    if (paused) {
-        FPlainCaption = windowTitle();
-        setWindowTitle(FPlainCaption + QStringLiteral(" — пауза"));
-    } else {
-        setWindowTitle(FPlainCaption);
-    }
-    DrawBoard();
+    if (HoldsPause(TPauseHolder::Key) || HoldsPause(TPauseHolder::Minimised))
+        ReleasePlayersPause();
+    else
+        HoldPause(TPauseHolder::Key);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
@@ -194,7 +261,7 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // Restoring the window does not resume: the player does that on purpose.
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        Guarded([this] { SetGamePaused(true); });
+        Guarded([this] { HoldPause(TPauseHolder::Minimised); });
 }
 
 void TMainForm::SetLevelCaption(const std::string& text)
@@ -231,7 +298,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     // A spawn may be waiting for a paused removal; the pause ends so that the wait can end with the program.
     Guarded([&] {
         FaultPoint("TMainForm.closeEvent");
-        SetPaused(false);
+        ReleaseEveryPause();
         QWidget::closeEvent(event);
     });
     // The program ends even when the close itself failed.

@@ -3,12 +3,16 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
 #include "view/board_accessible.h"
 #include "view/board_renderer.h"
 #include "view/keyboard_input.h"
+
+class TForm;
+class TNewGameForm;
 
 class TMainForm : public QWidget, public TGameEngine, public Ui::TMainForm {
     Q_OBJECT
@@ -21,10 +25,14 @@ public:
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
     void HelpBtnClick();
     void ScoreBtnClick();
-    // A key on the main window: the board's keys, pause, the rules, the records, closing.
+    // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there.
+    void NewGameClick();
+    // A key on the main window: the board's keys, pause, the rules, the records, a new game, closing.
     void FormKeyDown(const TKeyMeaning& key);
-    // Pauses or resumes the game with its cover and its caption; minimising pauses too.
-    void SetGamePaused(bool paused);
+    // P: ends a pause of the key or of minimising, or else pauses.
+    void PauseKey();
+    // The new-game window, made when it is first opened.
+    TNewGameForm* NewGameForm();
 
     TCellImages FCellImages;
     QImage FBuffer;
@@ -33,6 +41,7 @@ public:
 protected:
     void SetLevelCaption(const std::string& text) override;
     void SetScoreCaption(const std::string& text) override;
+    void ShowCaptionSuffix(const std::string& suffix) override;
     void SetResultScore(int32_t score) override;
     void AddResult(int32_t score) override;
     int ShowEndGameDialog() override;
@@ -50,13 +59,24 @@ private:
     void ShowVersionInCaption();
     void ReportFirstFrame();
     void DrawEveryNumber();
+    // A click on the covered board: the link opens a new game; elsewhere it resumes what the player paused
+    // and brings a window that still holds the pause to the front.
+    void CoverClick(int x, int y);
+    // The tile of a wrong one, loaded when a practice game first needs it.
+    const QImage* WrongOneTile();
+    // The window's hold ends when it is closed; each is wired once, on its first showing.
+    void HoldWhileOpen(TForm& window, TPauseHolder holder);
+    void RulesHidden();
+    void RecordsHidden();
 
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
     // Tells a screen reader what the board shows; a child of the board.
     TBoardAccessibility* FAccessibility = nullptr;
-    // The caption as it stands outside a pause.
+    // The caption with its version, before what the game and the pause add to it.
     QString FPlainCaption;
+    QImage FWrongOne;
+    std::unique_ptr<TNewGameForm> FNewGameForm;
     bool FFirstFramePainted = false;
 };
 

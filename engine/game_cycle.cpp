@@ -1,5 +1,7 @@
 // Starting games, pacing rows with the add timer, and the end of a game.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/game_engine.h"
@@ -18,19 +20,43 @@ TGameEngine::~TGameEngine()
 
 void TGameEngine::NewGame()
 {
+    if (FOptions.StartLevel < 0 || FOptions.StartLevel > MaxLevel)
+        throw ERangeError();
     for (int32_t row = 0; row < BoardRows; ++row) {
         RowKind[row] = RowEmpty;
         RowBits[row] = {};
     }
     UsedNumbers.Clear();
-    FLevel = 0;
+    FGameNumber = FGameNumber + 1;
+    FLevel = FOptions.StartLevel;
     FSolvedInLevel = 0;
     FScore = 0;
     FRowCount = 0;
     SetLevelCaption("Уровень: " + std::to_string(FLevel));
     SetScoreCaption("Счёт: " + std::to_string(FScore));
     GameOver = false;
+    ShowCaptionSuffix(CaptionSuffix());
     DrawBoard();
+}
+
+void TGameEngine::StartGame(const TGameOptions& options)
+{
+    CancelRemovals();
+    // The player chose to play: what held the game for them ends; an open window keeps its own hold.
+    ReleasePlayersPause();
+    FOptions = options;
+    NewGame();
+    AddTimerTimer(this);
+}
+
+void TGameEngine::CancelRemovals()
+{
+    // A removal of the old game must not take a row of the new one. A timer inside its own tick goes
+    // once its handler has returned.
+    const std::vector<TTimer*> timers = std::exchange(FRemovalTimers, {});
+    for (TTimer* timer : timers)
+        timer->Free();
+    FPendingRemovals = 0;
 }
 
 void TGameEngine::AddTimerTimer(TObject* /*Sender*/)
@@ -43,10 +69,12 @@ void TGameEngine::AddTimerTimer(TObject* /*Sender*/)
 
 void TGameEngine::EndGame()
 {
+    ReleaseEveryPause();
     GameOver = true;
     SetResultScore(FScore);
     // A table that could not be updated must not keep the player from the end dialog.
-    Guarded([this] { AddResult(FScore); });
+    if (FOptions.EntersTable())
+        Guarded([this] { AddResult(FScore); });
     if (ShowEndGameDialog() == mrOk) {
         for (int32_t row = 0; row < BoardRows; ++row)
             RowKind[row] = RowEmpty;

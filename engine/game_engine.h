@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_options.h"
+#include "engine/pause_holder.h"
 #include "ui/timer.h"
 #include "ui/tobject.h"
 
@@ -27,10 +28,22 @@ public:
     void RemoveRow(int32_t row);
     void NextLevel();
     void AddScore(int32_t delta);
-    // Holds the game: the add timer and every removal keep the time they had left until the pause ends.
+    // Abandons the game in play, its result unentered and its removals and waiting spawn cancelled, and
+    // starts the chosen one with its first row at once.
+    void StartGame(const TGameOptions& options);
+
+    // While any holder holds the game, the add timer and every removal keep the time they had left.
     // An ended game has nothing to hold.
-    void SetPaused(bool paused);
+    void HoldPause(TPauseHolder holder);
+    void ReleasePause(TPauseHolder holder);
+    // Lets go of the holds the player made (P, minimising), as a click on the cover or a new game does.
+    void ReleasePlayersPause();
+    // Lets go of every hold at once, as closing the window must.
+    void ReleaseEveryPause();
+    bool HoldsPause(TPauseHolder holder) const;
     bool Paused() const { return FPaused; }
+    // What the caption adds for this game: its kind or start level, and the pause.
+    std::string CaptionSuffix() const;
 
     // Redraws the whole board at once; the window's renderer.
     virtual void DrawBoard() {}
@@ -55,6 +68,8 @@ protected:
     // The window behind the engine: captions, the game-over dialogs and closing.
     virtual void SetLevelCaption(const std::string& /*text*/) {}
     virtual void SetScoreCaption(const std::string& /*text*/) {}
+    // The game's kind and the pause, as CaptionSuffix() tells them, after either changed.
+    virtual void ShowCaptionSuffix(const std::string& /*suffix*/) {}
     // The final score in the end dialog.
     virtual void SetResultScore(int32_t /*score*/) {}
     virtual void AddResult(int32_t /*score*/) {}
@@ -64,6 +79,8 @@ protected:
 
 private:
     void WaitForRemovals();
+    void CancelRemovals();
+    void ApplyPause();
     void EndGame();
     void DrawTarget(int32_t row);
     bool TargetAcceptable(int32_t target) const;
@@ -73,4 +90,7 @@ private:
 
     std::vector<TTimer*> FRemovalTimers;
     bool FPaused = false;
+    uint8_t FPauseHolders = 0;
+    // Counts the games begun, so that a spawn that waited through the start of another adds nothing to it.
+    uint32_t FGameNumber = 0;
 };

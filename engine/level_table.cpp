@@ -20,13 +20,19 @@ int32_t RandomBetween(int32_t lo, int32_t hi)
     return CheckedAdd(lo, Random(CheckedAdd(CheckedSub(hi, lo), 1)));
 }
 
-int32_t OnesForLevel(int32_t level)
+TOnesRange OnesRangeForLevel(int32_t level)
 {
     if (level > 25)
-        return RandomBetween(3, 7);
-    if (FewestOnes[level] == MostOnes[level])
-        return FewestOnes[level];
-    return RandomBetween(FewestOnes[level], MostOnes[level]);
+        return {3, 7};
+    return {FewestOnes[level], MostOnes[level]};
+}
+
+int32_t OnesForLevel(int32_t level)
+{
+    const TOnesRange range = OnesRangeForLevel(level);
+    if (range.Fewest == range.Most)
+        return range.Fewest;
+    return RandomBetween(range.Fewest, range.Most);
 }
 
 int32_t PaceForLevel(int32_t level)

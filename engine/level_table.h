@@ -11,6 +11,13 @@ constexpr int32_t MaxLevel = 26;
 extern const TCheckedArray<int32_t, 26> FewestOnes;
 extern const TCheckedArray<int32_t, 26> MostOnes;
 
+// The fewest and the most one-bits a new target may have at a level, 0 to MaxLevel.
+struct TOnesRange {
+    int32_t Fewest;
+    int32_t Most;
+};
+TOnesRange OnesRangeForLevel(int32_t level);
+
 // A whole number drawn uniformly from lo to hi inclusive.
 int32_t RandomBetween(int32_t lo, int32_t hi);
 // The count of one-bits for a new target; draws only when the level allows a choice.

@@ -110,7 +110,8 @@ void TGameEngine::AddScore(int32_t delta)
 {
     FScore = CheckedAdd(FScore, delta);
     SetScoreCaption("Счёт: " + std::to_string(FScore));
-    if (FScore > FBestScore)
+    // Practice is no record, not even the run's own.
+    if (FScore > FBestScore && FOptions.Kind == TGameKind::Record)
         FBestScore = FScore;
 }
 

@@ -23,10 +23,15 @@ int32_t LowestEmptyRow()
 void TGameEngine::SpawnRow()
 {
     const TTimerHold hold(AddTimer);
+    const uint32_t game = FGameNumber;
     WaitForRemovals();
+    if (game != FGameNumber)
+        return; // another game began during the wait and has its own first row
     const int32_t row = LowestEmptyRow();
     if (row < 0) {
-        EndGame();
+        // A practice board that is full only waits: the next tick tries again.
+        if (FOptions.Kind == TGameKind::Record)
+            EndGame();
         return;
     }
     RowKind[row] = RowActive;

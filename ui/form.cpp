@@ -1,6 +1,8 @@
 // TForm.
 #include "ui/form.h"
 
+#include <QHideEvent>
+
 TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
 void TForm::ShowAndRaise()
@@ -11,3 +13,10 @@ void TForm::ShowAndRaise()
 }
 
 void TForm::reject() { done(mrCancel); }
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        emit Hidden();
+}

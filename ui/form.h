@@ -5,6 +5,8 @@
 
 #include "ui/modal.h"
 
+class QHideEvent;
+
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -13,7 +15,12 @@ public:
     // Shows the window without waiting and brings it to the front.
     void ShowAndRaise();
 
+signals:
+    // The window was closed or hidden; not sent when it is only minimised with its desktop.
+    void Hidden();
+
 protected:
     // Escape, the close box and the system's close command all close with result 2.
     void reject() override;
+    void hideEvent(QHideEvent* event) override;
 };

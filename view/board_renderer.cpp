@@ -13,7 +13,28 @@ namespace {
 const QColor TargetColour(255, 255, 255);
 const QColor ValueColour(128, 128, 128);
 const QColor PaleCyan(0xCC, 0xFF, 0xFF);
+const QColor CoverText(0xE8, 0xE8, 0xE8);
 constexpr int FrameWidth = 2;
+
+// The pause cover's lines, each centred across the board in a band of its own.
+constexpr int CoverWidth = 578;
+const QRect PauseWordBand(0, 120, CoverWidth, 90);
+const QRect GoOnBand(0, 212, CoverWidth, 26);
+constexpr int LinkTop = 244;
+constexpr int LinkHeight = 26;
+constexpr int KeysTop = 292;
+constexpr int KeysLineHeight = 22;
+const QString NewGameLink = QStringLiteral("Новая игра… (Ctrl+N)");
+constexpr int CoverTextPixels = 19;
+constexpr int KeysTextPixels = 15;
+
+QFont Arial(int pixels, bool underline = false)
+{
+    QFont font(QStringLiteral("arial"));
+    font.setPixelSize(pixels);
+    font.setUnderline(underline);
+    return font;
+}
 
 } // namespace
 
@@ -35,6 +56,13 @@ TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
     FPauseFont = QFont(QStringLiteral("arial"));
     FPauseFont.setPixelSize(72);
     FPauseFont.setBold(true);
+    FCoverFont = Arial(CoverTextPixels);
+    FKeysFont = Arial(KeysTextPixels);
+}
+
+bool WrongOne(int row, int bit)
+{
+    return RowKind[row] == RowActive && RowBits[row][bit] == 1 && ((RowTarget[row] >> bit) & 1) == 0;
 }
 
 TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour, qreal ratio) const
@@ -65,7 +93,7 @@ const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool targe
     return number;
 }
 
-void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage& background)
+void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage& background, const QImage* wrongOne)
 {
     const qreal ratio = buffer.devicePixelRatio();
     CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
@@ -76,19 +104,23 @@ void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage
     for (int row = 0; row < BoardRows; ++row) {
         if (RowKind[row] == RowEmpty)
             break;
-        DrawRow(painter, cells, row, top, ratio);
+        DrawRow(painter, cells, wrongOne, row, top, ratio);
         top -= CellHeight + BoardGap;
     }
 }
 
-void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, int row, int top, qreal ratio)
+void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, const QImage* wrongOne, int row, int top,
+                             qreal ratio)
 {
     const uint8_t kind = RowKind[row];
     const TRowBits& bits = RowBits[row];
     bool oneSeen = false;
     for (int k = 0; k < RowCells; ++k) {
-        const bool one = bits[RowCells - 1 - k] == 1;
-        painter.drawImage(FirstColumnLeft + k * (CellWidth + BoardGap), top, cells[CellImageFor(kind, one, oneSeen)]);
+        const int bit = RowCells - 1 - k;
+        const bool one = bits[bit] == 1;
+        const bool wrong = wrongOne && WrongOne(row, bit);
+        painter.drawImage(FirstColumnLeft + k * (CellWidth + BoardGap), top,
+                          wrong ? *wrongOne : cells[CellImageFor(kind, one, oneSeen)]);
         oneSeen = oneSeen || one;
     }
     const TNumberImage& target = Number(RowTarget[row], true, ratio);
@@ -122,6 +154,29 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
     painter.drawImage(0, 0, background);
     painter.setFont(FPauseFont);
     painter.setPen(PaleCyan);
-    painter.drawText(QRect(QPoint(0, 0), buffer.deviceIndependentSize().toSize()), Qt::AlignCenter,
-                     QStringLiteral("Пауза"));
+    painter.drawText(PauseWordBand, Qt::AlignCenter, QStringLiteral("Пауза"));
+    painter.setFont(FCoverFont);
+    painter.setPen(CoverText);
+    painter.drawText(GoOnBand, Qt::AlignCenter, QStringLiteral("Щелчок или P — продолжить"));
+    painter.setFont(Arial(CoverTextPixels, true));
+    painter.setPen(PaleCyan);
+    painter.drawText(NewGameLinkRect(), Qt::AlignCenter, NewGameLink);
+    painter.setFont(FKeysFont);
+    painter.setPen(CoverText);
+    const QString keys[] = {
+        QStringLiteral("1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки"),
+        QStringLiteral("P — пауза,  Ctrl+N — новая игра"),
+        QStringLiteral("F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход"),
+    };
+    int top = KeysTop;
+    for (const QString& line : keys) {
+        painter.drawText(QRect(0, top, CoverWidth, KeysLineHeight), Qt::AlignCenter, line);
+        top += KeysLineHeight;
+    }
+}
+
+QRect TBoardRenderer::NewGameLinkRect()
+{
+    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(NewGameLink) + 8;
+    return QRect((CoverWidth - width) / 2, LinkTop, width, LinkHeight);
 }

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <array>
 
 // The order of the six cell images as the main window holds them.
@@ -27,12 +28,16 @@ class TBoardRenderer {
 public:
     TBoardRenderer();
     // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and writes
-    // CellWidth and CellHeight from the IMG0 tile's logical size.
-    void Draw(QImage& buffer, const TCellImages& cells, const QImage& background);
+    // CellWidth and CellHeight from the IMG0 tile's logical size. Given a tile for wrong ones, an active
+    // row's 1 where its target has a 0 shows that tile instead.
+    void Draw(QImage& buffer, const TCellImages& cells, const QImage& background, const QImage* wrongOne = nullptr);
     // Frames the eight tiles of the row with 2 px of pale cyan in the gaps around them; nothing for -1.
     void DrawSelection(QImage& buffer, int row) const;
-    // The paused board: the background alone, with "Пауза" across its middle.
+    // The paused board: the background, "Пауза" across its middle, how to go on, the new-game link and
+    // the keys.
     void DrawPauseCover(QImage& buffer, const QImage& background) const;
+    // Where the cover's new-game link lies, in the board's logical pixels.
+    static QRect NewGameLinkRect();
 
 private:
     // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio.
@@ -43,13 +48,17 @@ private:
     };
     const TNumberImage& Number(int value, bool target, qreal ratio);
     TNumberImage RenderNumber(int value, const QColor& colour, qreal ratio) const;
-    void DrawRow(QPainter& painter, const TCellImages& cells, int row, int top, qreal ratio);
+    void DrawRow(QPainter& painter, const TCellImages& cells, const QImage* wrongOne, int row, int top, qreal ratio);
 
     QFont FFont;
     QFont FPauseFont;
+    QFont FCoverFont;
+    QFont FKeysFont;
     std::array<TNumberImage, 256> FTargets;
     std::array<TNumberImage, 256> FValues;
 };
 
 // Which of the six images shows a cell.
 TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen);
+// Whether the cell of an active row holds a 1 where the row's target has a 0.
+bool WrongOne(int row, int bit);

@@ -22,6 +22,7 @@ struct TLetterKey {
 constexpr TLetterKey KeyP{Qt::Key_P, 0x0417};
 constexpr TLetterKey KeyH{Qt::Key_H, 0x0420};
 constexpr TLetterKey KeyQ{Qt::Key_Q, 0x0419};
+constexpr TLetterKey KeyN{Qt::Key_N, 0x0422};
 
 int32_t LowestActiveRow()
 {
@@ -42,6 +43,8 @@ TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers)
             return {TKeyCommand::Records};
         if (KeyQ.Is(key))
             return {TKeyCommand::Close};
+        if (KeyN.Is(key))
+            return {TKeyCommand::NewGame};
         return {};
     }
     if (chord != Qt::NoModifier)
@@ -56,6 +59,8 @@ TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers)
         return {TKeyCommand::Pause};
     if (key == Qt::Key_F1)
         return {TKeyCommand::Rules};
+    if (key == Qt::Key_F2)
+        return {TKeyCommand::NewGame};
     return {};
 }
 

@@ -191,11 +191,11 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
     EXPECT_EQ(board->focusChild(), board->child(2)) << "the selection skips the solved row";
     EXPECT_FALSE(board->child(0)->state().focused);
 
-    form->SetGamePaused(true);
+    form->HoldPause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: скрыта паузой")) << "the cover hides the rows";
     EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("Пауза"));
     EXPECT_TRUE(board->state().disabled);
-    form->SetGamePaused(false);
+    form->ReleasePause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36"));
     EXPECT_FALSE(board->state().disabled);
 }
@@ -260,7 +260,7 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
                                                    {QAccessible::NameChanged, QStringLiteral("Счёт: 0")}}))
         << "Qt's own event for the new text, then the game's for both labels";
 
-    form->SetGamePaused(true);
+    form->HoldPause(TPauseHolder::Key);
     const std::vector<Heard> paused = listener.Take();
     EXPECT_NE(std::find(paused.begin(), paused.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
               paused.end());
@@ -268,7 +268,7 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
               paused.end());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreLabel)->text(QAccessible::Description),
               QStringLiteral("Пауза"));
-    form->SetGamePaused(false);
+    form->ReleasePause(TPauseHolder::Key);
     listener.Take();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->LevelLabel)->text(QAccessible::Description).isEmpty());
 

@@ -6,12 +6,15 @@
 #include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTest>
 
+#include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
+#include "app/new_game_form.h"
 #include "app/windows.h"
 #include "engine/board.h"
 #include "records/record_form.h"
@@ -24,6 +27,8 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The new-game window remembers its choice in a folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         ResetBoardState();
         form = std::make_unique<TMainForm>();
         form->AddTimer.SetEnabled(false);
@@ -64,8 +69,14 @@ protected:
         form->FRowCount = std::max(form->FRowCount, row + 1);
     }
 
+    // The tile drawn in place k (0 leftmost) of the bottom row.
+    QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
+    QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
+
+    QTemporaryDir settings;
     ScriptedWorld world;
     std::unique_ptr<TMainForm> form;
+    const QString plainCaption = QStringLiteral("Zelmar");
 };
 
 TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
@@ -138,18 +149,25 @@ TEST_F(MainFormTest, AnyButtonsReleaseTogglesTheCellUnderIt)
     EXPECT_EQ(RowBits[0][7], 1) << "an empty row takes no toggle";
 }
 
-TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndRestartsTheCountdown)
+// The rules window pauses the game while it is open; it no longer starts the add timer's interval over.
+TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
 {
     THelpForm help;
     HelpForm = &help;
     form->AddTimer.SetEnabled(true);
     world.Clock.Advance(600);
+    const QString caption = form->windowTitle();
     form->HelpBtn->click();
     EXPECT_TRUE(help.isVisible());
-    EXPECT_TRUE(form->AddTimer.Enabled());
-    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 600 + 1000);
+    EXPECT_TRUE(form->Paused());
+    EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
+    world.Clock.Advance(5000);
     form->HelpBtn->click();
-    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.isVisible()) << "one window, brought to the front";
+    help.OKButtonClick();
+    EXPECT_FALSE(form->Paused());
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400) << "the add timer kept the time it had left";
     HelpForm = nullptr;
 }
 
@@ -261,10 +279,9 @@ TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
         EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
         EXPECT_EQ(form->FBuffer, PauseCover());
         EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
-        Release(Qt::LeftButton, 100, 350);
         Key(Qt::Key_6);
         Key(Qt::Key_Up);
-        EXPECT_EQ(RowBits[0], TRowBits{}) << "clicks and digits do nothing";
+        EXPECT_EQ(RowBits[0], TRowBits{}) << "digits do nothing";
         EXPECT_EQ(form->FBuffer, PauseCover()) << "and show nothing";
         EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 30") << "the captions stay";
         EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
@@ -306,6 +323,10 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     EXPECT_TRUE(records.isVisible());
     world.Clock.Advance(5000);
     Key(Qt::Key_P);
+    EXPECT_TRUE(form->Paused()) << "both windows still hold the pause";
+    help.hide();
+    records.hide();
+    EXPECT_FALSE(form->Paused());
     EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400);
     HelpForm = nullptr;
     RecordForm = nullptr;
@@ -364,6 +385,195 @@ TEST_F(MainFormTest, ClosingDuringAPausedSpawnsWaitLetsTheWaitEnd)
     EXPECT_EQ(form->FPendingRemovals, 0);
     EXPECT_FALSE(form->Paused());
     EXPECT_LT(world.Clock.Now(), 7000) << "the removal finished within its second after the close";
+}
+
+TEST_F(MainFormTest, AClickOnTheCoverResumesWhatThePlayerPausedAndTogglesNothing)
+{
+    THelpForm help;
+    HelpForm = &help;
+    form->show();
+    struct Case {
+        const char* name;
+        std::function<void()> pause;
+        bool pausedAfter;
+    };
+    const Case cases[] = {
+        {"P", [&] { Key(Qt::Key_P); }, false},
+        {"minimised and restored", [&] { form->showMinimized(); form->showNormal(); }, false},
+        {"P, then minimised", [&] { Key(Qt::Key_P); form->showMinimized(); form->showNormal(); }, false},
+        {"the rules window", [&] { form->HelpBtn->click(); }, true},
+        {"P over the rules window", [&] { form->HelpBtn->click(); Key(Qt::Key_P); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceRow(0, 4);
+        c.pause();
+        QCoreApplication::processEvents(); // the window system's own report of a change of state
+        ASSERT_TRUE(form->Paused());
+        form->activateWindow(); // the player went back to the game's window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Release(Qt::LeftButton, 100, 350);
+        EXPECT_EQ(RowBits[0], TRowBits{}) << "the click toggles no cell";
+        EXPECT_EQ(form->Paused(), c.pausedAfter);
+        EXPECT_EQ(form->windowTitle(), c.pausedAfter ? PausedCaption() : plainCaption);
+        EXPECT_EQ(form->FBuffer, c.pausedAfter ? PauseCover() : PlainBoard());
+        if (c.pausedAfter) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&help)) << "the window that holds the pause comes to the front";
+        }
+        help.hide();
+        ASSERT_FALSE(form->Paused());
+    }
+    HelpForm = nullptr;
+}
+
+TEST_F(MainFormTest, CtrlNF2AndTheCoversLinkOpenTheNewGameWindowWhichHoldsThePause)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        bool pausedAfter;
+    };
+    const QPoint link = TBoardRenderer::NewGameLinkRect().center();
+    const Case cases[] = {
+        {"Ctrl+N", [&] { Key(Qt::Key_N, Qt::ControlModifier); }, false},
+        {"F2", [&] { Key(Qt::Key_F2); }, false},
+        {"the link on the cover", [&] { Key(Qt::Key_P); Release(Qt::LeftButton, link.x(), link.y()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceRow(0, 4);
+        const int shown = world.Modal.Shown();
+        world.Modal.Then([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Новая игра");
+            EXPECT_TRUE(form->Paused());
+            EXPECT_EQ(form->windowTitle(), PausedCaption());
+            return mrCancel;
+        });
+        c.open();
+        EXPECT_EQ(world.Modal.Shown(), shown + 1);
+        EXPECT_EQ(form->Paused(), c.pausedAfter) << "cancelled, the game goes on as it was";
+        EXPECT_EQ(RowKind[0], RowActive) << "and the game is the same";
+        EXPECT_EQ(RowBits[0], TRowBits{}) << "the link toggled nothing";
+        form->ReleaseEveryPause();
+    }
+}
+
+TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
+{
+    form->AddTimer.SetEnabled(true);
+    PlaceRow(0, 4);
+    PlaceRow(1, 8);
+    form->AddScore(70);
+    Key(Qt::Key_P);
+    world.Modal.Then([](QDialog& dialog) {
+        auto& chosen = dynamic_cast<TNewGameForm&>(dialog);
+        chosen.PracticeRadio->setChecked(true);
+        chosen.LevelSpin->setValue(3);
+        return mrOk;
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(form->Paused()) << "the chosen game runs";
+    EXPECT_EQ(form->FOptions, (TGameOptions{TGameKind::Practice, 3}));
+    EXPECT_EQ(form->FLevel, 3);
+    EXPECT_EQ(form->FScore, 0);
+    EXPECT_EQ(form->FRowCount, 1) << "its first row at once";
+    EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
+    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
+    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), world.Clock.Now() + 5000);
+    EXPECT_EQ(ReadLastChoice(), (TGameOptions{TGameKind::Practice, 3})) << "remembered for the next time";
+
+    world.Modal.Then([](QDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
+        dynamic_cast<TNewGameForm&>(dialog).RecordRadio->setChecked(true);
+        dynamic_cast<TNewGameForm&>(dialog).LevelSpin->setValue(5);
+        return mrOk;
+    });
+    Key(Qt::Key_F2);
+    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — с уровня 5"));
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — с уровня 5 — пауза"));
+}
+
+TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
+{
+    const QImage one = LoadBitmapResource(QStringLiteral("IMG1"));
+    const QImage wrong = LoadBitmapResource(QStringLiteral("IMG1X"));
+    ASSERT_FALSE(wrong.isNull());
+    EXPECT_EQ(wrong.size(), one.size());
+    EXPECT_NE(wrong, one);
+    struct Case {
+        TGameKind kind;
+        const QImage& wrongTile;
+    };
+    for (const Case& c : {Case{TGameKind::Record, one}, Case{TGameKind::Practice, wrong}}) {
+        form->StartGame({c.kind, 0});
+        form->AddTimer.SetEnabled(false);
+        PlaceRow(0, 0b00100001);
+        Release(Qt::LeftButton, 100, 350);               // bit 7: wrong
+        Release(Qt::LeftButton, 100 + 53 * 2, 350);      // bit 5: right
+        EXPECT_EQ(BottomTile(0), c.wrongTile);
+        EXPECT_EQ(BottomTile(2), one) << "a right 1 keeps its tile";
+        EXPECT_EQ(BottomTile(3), LoadBitmapResource(QStringLiteral("IMG0A")));
+    }
+    form->StartGame({});
+    PlaceRow(0, 0b00100001);
+    Release(Qt::LeftButton, 100, 350);
+    EXPECT_EQ(form->FBuffer, PlainBoard()) << "the record game draws only the six tiles";
+}
+
+TEST_F(MainFormTest, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
+{
+    THelpForm help;
+    HelpForm = &help;
+    form->AddTimer.SetEnabled(true);
+    world.Clock.Advance(1000);
+    ASSERT_EQ(form->FRowCount, 1);
+    for (int opening = 0; opening < 12; ++opening) {
+        form->HelpBtn->click();
+        world.Clock.Advance(1000);
+        help.OKButtonClick();
+        world.Clock.Advance(1000);
+    }
+    EXPECT_GE(form->FRowCount - 1, 2) << "at least two more rows in 24 s at level 0";
+    HelpForm = nullptr;
+}
+
+TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
+{
+    TEndGameForm endGame;
+    EndGameForm = &endGame;
+    form->show();
+    for (int32_t row = 0; row < BoardRows; ++row)
+        PlaceRow(row, 1 << row);
+    world.Modal.Then([&](QDialog&) {
+        form->showMinimized();
+        EXPECT_FALSE(form->Paused());
+        EXPECT_EQ(form->windowTitle(), plainCaption);
+        form->showNormal();
+        return mrOk;
+    });
+    form->AddTimerTimer(&form->AddTimer);
+    EXPECT_EQ(world.Modal.Shown(), 1);
+    EXPECT_EQ(form->FRowCount, 1) << "the next game began";
+    EXPECT_FALSE(form->Paused());
+    EXPECT_EQ(form->windowTitle(), plainCaption);
+    EndGameForm = nullptr;
+}
+
+TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
+{
+    TEndGameForm endGame;
+    EndGameForm = &endGame;
+    form.reset();
+    ResetBoardState();
+    form = std::make_unique<TMainForm>(TGameOptions{TGameKind::Practice, 0});
+    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
+    world.Clock.Advance(45000);
+    EXPECT_EQ(form->FRowCount, BoardRows) << "rows at 1, 6, 11, 16, 21 and 26 s";
+    EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
+    EXPECT_FALSE(GameOver);
+    EXPECT_TRUE(form->AddTimer.Enabled());
+    EndGameForm = nullptr;
 }
 
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)

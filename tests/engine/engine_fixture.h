@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
@@ -27,6 +28,10 @@ public:
     bool Closed = false;
     bool AddResultFails = false; // the record table fails after taking the score
     std::function<void()> DuringEndDialog;
+    // Runs once, at the next redraw: inside whatever handler redraws.
+    std::function<void()> AtNextDraw;
+    // The caption suffix as the game last showed it.
+    std::string CaptionSuffixShown;
 
     // What the main window's creation does for the engine.
     void Start()
@@ -53,6 +58,8 @@ public:
     {
         ++Draws;
         DrawnKinds = RowKind;
+        if (AtNextDraw)
+            std::exchange(AtNextDraw, {})();
     }
 
     int SecondStages() const
@@ -67,6 +74,7 @@ public:
 protected:
     void SetLevelCaption(const std::string& text) override { LevelCaption = text; }
     void SetScoreCaption(const std::string& text) override { ScoreCaption = text; }
+    void ShowCaptionSuffix(const std::string& suffix) override { CaptionSuffixShown = suffix; }
     void SetResultScore(int32_t score) override { ResultCaption = std::to_string(score); }
     void AddResult(int32_t score) override
     {

@@ -9,12 +9,12 @@ TEST_F(PauseTest, AddTimerKeepsItsTimeLeftAndNoRowComesWhilePaused)
 {
     Advance(1000); // the first row; the next is due at 6000
     Advance(2000);
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     EXPECT_TRUE(game->Paused());
     Advance(60000);
     EXPECT_EQ(game->FRowCount, 1);
     EXPECT_EQ(world.Clock.DueTime(game->AddTimer), -1);
-    game->SetPaused(false);
+    game->ReleasePause(TPauseHolder::Key);
     EXPECT_EQ(world.Clock.DueTime(game->AddTimer), 63000 + 3000) << "the 3 s it had left";
     Advance(2999);
     EXPECT_EQ(game->FRowCount, 1);
@@ -29,20 +29,20 @@ TEST_F(PauseTest, RemovalsResumeWhereTheyStopped)
     PlaceRow(0, 5);
     PlaceRow(1, 3);
     game->Solve(0);
-    game->SetPaused(true); // before even the first stage
+    game->HoldPause(TPauseHolder::Key); // before even the first stage
     Advance(5000);
     EXPECT_EQ(game->FScore, 0);
     EXPECT_EQ(RowKind[0], RowActive);
-    game->SetPaused(false);
+    game->ReleasePause(TPauseHolder::Key);
     Advance(1);
     EXPECT_EQ(game->FScore, 100) << "the first stage comes 1 ms after the resume";
     EXPECT_EQ(RowKind[0], RowSolved);
     Advance(400);
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     Advance(10000);
     EXPECT_EQ(game->FRowCount, 2) << "the solved row stays while paused";
     EXPECT_EQ(game->FPendingRemovals, 1);
-    game->SetPaused(false);
+    game->ReleasePause(TPauseHolder::Key);
     Advance(599);
     EXPECT_EQ(game->FRowCount, 2);
     Advance(1);
@@ -57,14 +57,14 @@ TEST_F(PauseTest, PauseDuringTheSpawnsWaitHoldsItAndResumeLetsItFinish)
     Advance(4500);
     game->Solve(0);
     Advance(1); // first stage at 5501; the second is due at 6501
-    world.Clock.At(6200, [&] { game->SetPaused(true); });
+    world.Clock.At(6200, [&] { game->HoldPause(TPauseHolder::Key); });
     world.Clock.At(20000, [&] {
         EXPECT_EQ(game->FPendingRemovals, 1) << "the removal is stopped";
         EXPECT_EQ(RowKind[0], RowSolved);
         EXPECT_EQ(game->FRowCount, 2) << "and the spawn still waits for it";
         EXPECT_FALSE(game->AddTimer.Enabled()) << "held by the spawn";
     });
-    world.Clock.At(30000, [&] { game->SetPaused(false); });
+    world.Clock.At(30000, [&] { game->ReleasePause(TPauseHolder::Key); });
     world.Clock.At(30300, [&] { EXPECT_EQ(game->FPendingRemovals, 1); });
     world.Clock.At(30302, [&] { EXPECT_EQ(game->FPendingRemovals, 0) << "301 ms after the resume"; });
     // Should the resume fail to free the wait, end it here rather than loop for ever.
@@ -88,7 +88,7 @@ TEST_F(PauseTest, ClicksDoNothingWhilePaused)
 {
     game->AddTimer.SetEnabled(false);
     PlaceRow(0, 4);
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     const int draws = game->Draws;
     for (int32_t cell = 0; cell < RowCells; ++cell)
         game->Click(0, cell);
@@ -101,18 +101,18 @@ TEST_F(PauseTest, ClicksDoNothingWhilePaused)
 TEST_F(PauseTest, AnEndedGameDoesNotPauseAndARemovalStartedWhilePausedWaits)
 {
     GameOver = true;
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     EXPECT_FALSE(game->Paused());
     GameOver = false;
 
     game->AddTimer.SetEnabled(false);
     PlaceRow(0, 6);
     PlaceRow(1, 3);
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     game->StartRemoval(6);
     Advance(3000);
     EXPECT_EQ(RowKind[0], RowActive);
-    game->SetPaused(false);
+    game->ReleasePause(TPauseHolder::Key);
     Advance(1);
     EXPECT_EQ(RowKind[0], RowSolved);
 }

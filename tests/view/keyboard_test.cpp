@@ -43,12 +43,18 @@ TEST(KeyMeaningTest, EveryKeyAndChord)
         {0x0419, Qt::ControlModifier, C::Close, -1},
         {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, C::None, -1},
         {Qt::Key_Q, none, C::None, -1},
+        {Qt::Key_N, Qt::ControlModifier, C::NewGame, -1},
+        {0x0422, Qt::ControlModifier, C::NewGame, -1}, // the Russian layout's letter on N
+        {Qt::Key_N, none, C::None, -1},
+        {Qt::Key_F2, none, C::NewGame, -1},
+        {Qt::Key_F2, Qt::ControlModifier, C::None, -1},
     };
     for (const Case& c : cases) {
         const TKeyMeaning meaning = KeyMeaning(c.key, c.modifiers);
         EXPECT_EQ(meaning.Command, c.command) << std::hex << c.key << " " << c.modifiers.toInt();
-        if (c.command == C::ToggleBit)
+        if (c.command == C::ToggleBit) {
             EXPECT_EQ(meaning.Bit, c.bit) << std::hex << c.key;
+        }
     }
 }
 
@@ -169,7 +175,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhilePausedAfterTheEndOrOnSolvedRows)
         std::function<void()> leave;
     };
     const Case cases[] = {
-        {"paused", [&] { game->SetPaused(true); }, [&] { game->SetPaused(false); }},
+        {"paused", [&] { game->HoldPause(TPauseHolder::Key); }, [&] { game->ReleasePause(TPauseHolder::Key); }},
         {"game over", [] { GameOver = true; }, [] { GameOver = false; }},
         {"only a solved row", [] { RowKind[0] = RowSolved; }, [] { RowKind[0] = RowActive; }},
     };

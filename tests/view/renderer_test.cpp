@@ -184,33 +184,102 @@ TEST_F(RendererTest, SelectionFrameFillsTheGapsAroundTheRowsTiles)
     EXPECT_EQ(buffer, plain) << "no selection, no frame";
 }
 
-TEST_F(RendererTest, PauseCoverShowsTheBackgroundAndTheWordOnly)
+// Where ink differs from the bare background within a band of the cover.
+QRect InkWithin(const QImage& cover, const QImage& field, const QRect& band)
+{
+    QRect ink;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (cover.pixel(x, y) != field.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(RendererTest, PauseCoverShowsTheWordHowToGoOnTheLinkAndTheKeysOnly)
 {
     for (int r = 0; r < 6; ++r)
         SetRow(r, RowActive, 1 << r, 1);
     renderer.Draw(buffer, cells, background);
     renderer.DrawPauseCover(buffer, background);
     const QImage field = background.copy(0, 0, 578, 396);
-    QRect ink;
-    for (int y = 0; y < buffer.height(); ++y)
-        for (int x = 0; x < buffer.width(); ++x)
-            if (buffer.pixel(x, y) != field.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(ink.isEmpty()) << "the word is drawn";
-    EXPECT_NEAR(ink.center().x(), 289, 4) << "centred";
-    EXPECT_NEAR(ink.center().y(), 198, 12) << "the descender of the letter у sits below the line";
-    EXPECT_GT(ink.height(), 40) << "in large letters";
-    EXPECT_LT(ink.width(), 400);
+    const QRect word = InkWithin(buffer, field, QRect(0, 100, 578, 110));
+    ASSERT_FALSE(word.isEmpty()) << "the word is drawn";
+    EXPECT_NEAR(word.center().x(), 289, 4) << "centred";
+    EXPECT_GT(word.height(), 40) << "in large letters";
+    EXPECT_LT(word.width(), 400);
     int paleCyan = 0;
-    for (int y = ink.top(); y <= ink.bottom(); ++y)
-        for (int x = ink.left(); x <= ink.right(); ++x)
+    for (int y = word.top(); y <= word.bottom(); ++y)
+        for (int x = word.left(); x <= word.right(); ++x)
             paleCyan += buffer.pixelColor(x, y) == QColor(0xCC, 0xFF, 0xFF);
     EXPECT_GT(paleCyan, 500) << "in pale cyan";
+    EXPECT_TRUE(InkWithin(buffer, field, QRect(0, 0, 578, 100)).isEmpty()) << "nothing above the word";
+
+    const QRect link = TBoardRenderer::NewGameLinkRect();
+    EXPECT_GT(link.top(), word.bottom());
+    EXPECT_LT(link.bottom(), 290);
+    EXPECT_NEAR(link.center().x(), 289, 2);
+    const QRect linkInk = InkWithin(buffer, field, link);
+    EXPECT_GT(linkInk.width(), link.width() - 16) << "the link fills the place a click takes it";
+    const QRect goOn = InkWithin(buffer, field, QRect(0, word.bottom() + 1, 578, link.top() - word.bottom() - 1));
+    EXPECT_GT(goOn.width(), 150) << "the line on how to go on";
+    const QRect keys = InkWithin(buffer, field, QRect(0, link.bottom() + 1, 578, 396 - link.bottom() - 1));
+    EXPECT_GT(keys.height(), 40) << "the lines of keys";
+    EXPECT_LT(keys.bottom(), 392);
     EXPECT_EQ(TilesOfRow(0), std::vector<int>(8, -1)) << "no row shows through";
+
     QFont font(QStringLiteral("arial"));
     font.setPixelSize(72);
     font.setBold(true);
     EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x041F))) << "the font has the Cyrillic letters";
+    font.setPixelSize(15);
+    font.setBold(false);
+    for (const char16_t c : {u'\u2191', u'\u2193', u'\u2026', u'\u2014'})
+        EXPECT_TRUE(QFontMetrics(font).inFont(QChar(c))) << "and the arrows, the dots and the dash";
+}
+
+TEST_F(RendererTest, PauseCoverTextIsDrawnAtTheBuffersOwnResolution)
+{
+    const QImage background2 = LoadBitmapResource(QStringLiteral("IMGBACK"), 2);
+    QImage sharp(578 * 2, 396 * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2);
+    renderer.DrawPauseCover(sharp, background2);
+    renderer.DrawPauseCover(buffer, background);
+    const QImage enlarged = buffer.scaled(sharp.size());
+    // An enlarged 1x cover repeats every pixel in a 2 x 2 block; text drawn at 2x does not.
+    int detailed = 0;
+    const QRect keys(0, 290 * 2, 578 * 2, 100 * 2);
+    for (int y = keys.top(); y < keys.bottom(); y += 2)
+        for (int x = keys.left(); x < keys.right(); x += 2) {
+            const QRgb p = sharp.pixel(x, y);
+            detailed += p != sharp.pixel(x + 1, y) || p != sharp.pixel(x, y + 1) || p != sharp.pixel(x + 1, y + 1);
+        }
+    int enlargedDetail = 0;
+    for (int y = keys.top(); y < keys.bottom(); y += 2)
+        for (int x = keys.left(); x < keys.right(); x += 2)
+            enlargedDetail += enlarged.pixel(x, y) != enlarged.pixel(x + 1, y + 1);
+    EXPECT_EQ(enlargedDetail, 0) << "the yardstick";
+    EXPECT_GT(detailed, 2000) << "the key lines have detail finer than a logical pixel";
+}
+
+TEST_F(RendererTest, AWrongOneGetsItsTileOnlyWhenOneIsGivenAndOnlyInAnActiveRow)
+{
+    QImage wrong(50, 62, QImage::Format_RGB32);
+    wrong.fill(Qt::magenta);
+    SetRow(0, RowActive, 0b00000100, 0b10000100);
+    SetRow(1, RowSolved, 0b00000100, 0b00000100);
+    renderer.Draw(buffer, cells, background);
+    const std::vector<int> plain = TilesOfRow(0);
+    EXPECT_EQ(plain[0], ciOne) << "without the tile, a wrong 1 is any 1";
+    renderer.Draw(buffer, cells, background, &wrong);
+    EXPECT_EQ(buffer.copy(80, 396 - 65, 50, 62), wrong);
+    std::vector<int> marked = TilesOfRow(0);
+    marked[0] = plain[0];
+    EXPECT_EQ(marked, plain) << "every other tile stays";
+    EXPECT_EQ(TilesOfRow(1)[5], ciOneSolved);
+    EXPECT_TRUE(WrongOne(0, 7));
+    EXPECT_FALSE(WrongOne(0, 2)) << "a right 1";
+    EXPECT_FALSE(WrongOne(0, 6)) << "a 0";
+    EXPECT_FALSE(WrongOne(1, 2)) << "a solved row";
 }
 
 } // namespace

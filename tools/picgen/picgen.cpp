@@ -207,6 +207,31 @@ QImage tilePicture(const TileLook &look, const Fonts &fonts, int scale)
     return image;
 }
 
+// A 1 where the target has a 0, for practice: a red 1 tile with its top right corner cut off and the
+// digit struck through, so that the shape tells it apart without its colour.
+QImage wrongOnePicture(const Fonts &fonts, int scale)
+{
+    const TileLook look{QColor(226, 78, 58), QColor(0, 0, 0), "1"};
+    QImage image = canvas(kTileW, kTileH, Qt::black, scale);
+    QPainter p(&image);
+    smooth(p);
+    paintTile(p, QRectF(0, 0, kTileW, kTileH), look, TileShape{7.0, 1.4}, fonts.tileDigit);
+    const qreal notch = 17;
+    QPainterPath corner;
+    corner.moveTo(kTileW - notch, 0);
+    corner.lineTo(kTileW, 0);
+    corner.lineTo(kTileW, notch);
+    corner.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(corner);
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(kTileW - notch + 2.5, 1.2), QPointF(kTileW - 1.2, notch - 2.5));
+    p.setPen(QPen(QColor(0, 0, 0), 4.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 45), QPointF(38, 17));
+    return image;
+}
+
 // ---- digit backgrounds ---------------------------------------------------------------------------
 
 void digitGrid(QPainter &p, const QRect &area, const QFont &font, QSize cell, const QColor &ink,
@@ -576,6 +601,7 @@ int main(int argc, char **argv)
         {"IMGEMPTY.bmp", Format::Bmp, [&](int s) { return tilePicture(kEmpty, fonts, s); }},
         {"IMG0R.bmp", Format::Bmp, [&](int s) { return tilePicture(kZeroRight, fonts, s); }},
         {"IMG1R.bmp", Format::Bmp, [&](int s) { return tilePicture(kOneRight, fonts, s); }},
+        {"IMG1X.bmp", Format::Bmp, [&](int s) { return wrongOnePicture(fonts, s); }},
         {"IMGBACK.bmp", Format::Bmp, [&](int s) { return boardBackground(fonts, s); }},
         {"TOP.bmp", Format::Bmp, [&](int s) { return topStrip(fonts, s); }},
         {"BOTTOM.bmp", Format::Bmp, [&](int s) { return bottomStrip(fonts, s); }},

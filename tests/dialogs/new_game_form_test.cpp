@@ -1,0 +1,171 @@
+// The window "Новая игра": every way out, what a level means, and the choice remembered in the user's settings.
+#include "ui_new_game_form.h" // needed by the form header; the core library does not export it
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+
+#include "app/new_game_form.h"
+
+namespace {
+
+// Every test gets a settings folder of its own, so nothing of the user's or of another test is read.
+class NewGameFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+    QSettings Stored() { return QSettings(QSettings::UserScope, QStringLiteral("Zelmar"), QStringLiteral("Zelmar")); }
+
+    // Runs the window's real modal loop; once it is up, the player acts. A watchdog ends a window the action
+    // failed to close, so a fault fails instead of hanging.
+    std::optional<TGameOptions> Choose(TNewGameForm& form, const std::function<void()>& player)
+    {
+        QTimer::singleShot(0, &form, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            player();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &form, [&form] { form.done(-1); });
+        watchdog.start(5000);
+        return form.Choose();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(NewGameFormTest, StartGivesTheGameShownAndEveryOtherWayOutGivesNone)
+{
+    struct WayOut {
+        std::string name;
+        std::function<void(TNewGameForm&)> player;
+        bool starts;
+    };
+    const WayOut ways[] = {
+        {"click on Начать", [](TNewGameForm& f) { QTest::mouseClick(f.StartBtn, Qt::LeftButton); }, true},
+        {"Enter at opening", [](TNewGameForm&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, true},
+        {"click on Отмена", [](TNewGameForm& f) { QTest::mouseClick(f.CancelBtn, Qt::LeftButton); }, false},
+        {"Escape", [](TNewGameForm&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, false},
+        {"close box", [](TNewGameForm& f) { f.windowHandle()->close(); }, false},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.name);
+        Stored().clear();
+        TNewGameForm form;
+        const auto chosen = Choose(form, [&] {
+            EXPECT_EQ(QApplication::focusWidget(), form.StartBtn) << "Начать is the default";
+            form.PracticeRadio->setChecked(true);
+            form.LevelSpin->setValue(4);
+            way.player(form);
+        });
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(chosen.has_value(), way.starts);
+        if (chosen) {
+            EXPECT_EQ(*chosen, (TGameOptions{TGameKind::Practice, 4}));
+        }
+        EXPECT_EQ(Stored().contains(QStringLiteral("NewGame/Kind")), way.starts) << "only a start is remembered";
+    }
+}
+
+TEST_F(NewGameFormTest, TheWindowOffersTheRecordGameFromLevelZeroAtFirst)
+{
+    TNewGameForm form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Новая игра");
+    EXPECT_EQ(form.RecordRadio->text().toStdString(), "Игра на рекорд");
+    EXPECT_EQ(form.PracticeRadio->text().toStdString(), "Тренировка");
+    EXPECT_EQ(form.StartBtn->text().toStdString(), "Начать");
+    EXPECT_EQ(form.CancelBtn->text().toStdString(), "Отмена");
+    EXPECT_TRUE(form.StartBtn->isDefault());
+    EXPECT_EQ(form.LevelSpin->minimum(), 0);
+    EXPECT_EQ(form.LevelSpin->maximum(), 26);
+    const auto chosen = Choose(form, [&] { QTest::mouseClick(form.StartBtn, Qt::LeftButton); });
+    EXPECT_EQ(chosen, (TGameOptions{}));
+    EXPECT_TRUE(form.TableNoteLabel->text().contains(QStringLiteral("не заносится")));
+}
+
+TEST_F(NewGameFormTest, TheLastChoiceIsOfferedAgainAndReadOnlyAtTheFirstOpening)
+{
+    {
+        TNewGameForm form;
+        Choose(form, [&] {
+            form.PracticeRadio->setChecked(true);
+            form.LevelSpin->setValue(7);
+            QTest::mouseClick(form.StartBtn, Qt::LeftButton);
+        });
+    }
+    EXPECT_EQ(Stored().value(QStringLiteral("NewGame/Kind")).toString().toStdString(), "practice");
+    EXPECT_EQ(Stored().value(QStringLiteral("NewGame/StartLevel")).toInt(), 7);
+    TNewGameForm form;
+    EXPECT_EQ(form.Shown(), TGameOptions{}) << "nothing is read before the window opens";
+    Choose(form, [&] {
+        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 7}));
+        form.RecordRadio->setChecked(true);
+        QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
+    });
+    Stored().setValue(QStringLiteral("NewGame/StartLevel"), 2);
+    Choose(form, [&] {
+        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 7}))
+            << "a cancelled change is forgotten, and the settings are not read again";
+        form.LevelSpin->setValue(9);
+        QTest::mouseClick(form.StartBtn, Qt::LeftButton);
+    });
+    Choose(form, [&] {
+        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 9})) << "the game last started";
+        QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
+    });
+}
+
+TEST_F(NewGameFormTest, StoredValuesThatAreNotValidGiveTheDefaults)
+{
+    struct Case {
+        const char* kind;
+        const char* level;
+        TGameOptions read;
+    };
+    const Case cases[] = {
+        {"practice", "26", {TGameKind::Practice, 26}}, {"record", "0", {}},
+        {"Тренировка", "27", {}},                      {"1", "-1", {}},
+        {"", "five", {}},                              {"practice", "3.5", {TGameKind::Practice, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.level);
+        Stored().setValue(QStringLiteral("NewGame/Kind"), QString::fromUtf8(c.kind));
+        Stored().setValue(QStringLiteral("NewGame/StartLevel"), QString::fromUtf8(c.level));
+        EXPECT_EQ(ReadLastChoice(), c.read);
+    }
+}
+
+TEST_F(NewGameFormTest, EachLevelSaysHowManyOnesAndHowOftenARowComes)
+{
+    struct Case {
+        int32_t level;
+        const char* meaning;
+    };
+    const Case cases[] = {
+        {0, "В каждом числе 1 единица; новая строка приходит каждые 5 секунд."},
+        {1, "В каждом числе 2 единицы; новая строка приходит каждые 10 секунд."},
+        {5, "В каждом числе 3 единицы; новая строка приходит каждые 7 секунд."},
+        {16, "В каждом числе от 5 до 7 единиц; новая строка приходит каждые 10 секунд."},
+        {19, "В каждом числе от 3 до 7 единиц; новая строка приходит каждые 4 секунды."},
+        {23, "В каждом числе от 3 до 7 единиц; новая строка приходит каждые 2 секунды."},
+        {26, "В каждом числе от 3 до 7 единиц; новая строка приходит каждую секунду."},
+    };
+    TNewGameForm form;
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelMeaning(c.level).toStdString(), c.meaning);
+        form.LevelSpin->setValue(c.level);
+        EXPECT_EQ(form.LevelInfoLabel->text().toStdString(), c.meaning) << "the line follows the level chosen";
+    }
+}
+
+} // namespace
