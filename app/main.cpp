@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     CreateWindows(TGameOptions{});
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
-    RecordForm->SetRecordPlace(UserRecordPlace());
+    WhenAllWindowsExist([] { RecordForm->SetRecordPlace(UserRecordPlace()); });
 #endif
     MainForm->show();
     const int status = TApplication::exec();

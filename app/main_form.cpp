@@ -5,15 +5,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTime>
-#include <QTimer>
 #include <QtMath>
-#include <cstdio>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/version_info.h"
 #include "app/windows.h"
-#include "engine/board.h"
 #include "engine/random.h"
 #include "records/record_form.h"
 #include "ui/errors.h"
@@ -111,10 +108,6 @@ void TMainForm::DrawBoard()
 void TMainForm::PaintBox1Paint(QPainter& canvas)
 {
     canvas.drawImage(0, 0, FBuffer);
-    if (!FFirstFramePainted) {
-        FFirstFramePainted = true;
-        ReportFirstFrame();
-    }
 }
 
 void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
@@ -232,36 +225,5 @@ void TMainForm::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
     });
     // The program ends even when the close itself failed.
-    QCoreApplication::quit();
-}
-
-void TMainForm::ReportFirstFrame()
-{
-    // A measuring hook for the start-up benchmark; the game itself reads no environment.
-    if (qEnvironmentVariableIsEmpty("ZELMAR_REPORT_FIRST_FRAME"))
-        return;
-    std::printf("first-frame\n");
-    std::fflush(stdout);
-    if (!qEnvironmentVariableIsEmpty("ZELMAR_FULL_BOARD_AFTER_FIRST_FRAME")) {
-        QTimer::singleShot(0, this, [this] { Guarded([this] { DrawEveryNumber(); }); });
-        return;
-    }
-    if (!qEnvironmentVariableIsEmpty("ZELMAR_EXIT_AFTER_FIRST_FRAME"))
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-}
-
-void TMainForm::DrawEveryNumber()
-{
-    // A full board through every target and value once leaves the renderer's number cache full.
-    for (int32_t n = 1; n <= 255; ++n) {
-        for (int32_t row = 0; row < BoardRows; ++row) {
-            RowKind[row] = RowActive;
-            RowTarget[row] = n;
-            NumberToBits(n, RowBits[row]);
-        }
-        DrawBoard();
-    }
-    std::printf("full-board\n");
-    std::fflush(stdout);
     QCoreApplication::quit();
 }

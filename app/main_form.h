@@ -47,14 +47,11 @@ private:
     // The back buffer and every picture of the window at the window's device pixel ratio.
     void LoadPictures();
     void ShowVersionInCaption();
-    void ReportFirstFrame();
-    void DrawEveryNumber();
 
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
     // The caption as it stands outside a pause.
     QString FPlainCaption;
-    bool FFirstFramePainted = false;
 };
 
 // The window's caption with the version text of the given executable, as start-up writes it.
