@@ -1,25 +1,24 @@
 // THelpForm.
 #include "app/help_form.h"
 
-#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/jpeg_decoder.h"
 #include "ui/errors.h"
 #include "ui/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 namespace {
 
+// Through Qt's JPEG plugin, on libjpeg-turbo; data that is not a JPEG picture gives none.
 QImage ReadJpeg(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodeJpeg(file.readAll()).value_or(QImage());
+    QImageReader reader(path, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // The picture label takes the size of its picture, as the layout asks.
