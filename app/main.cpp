@@ -4,23 +4,13 @@
 #include "engine/game_options.h"
 #include "records/record_form.h"
 #include "ui/application.h"
-#include "ui/scaled_pictures.h"
 
-#include <QIcon>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Zelmar"));
-    TApplication::setWindowIcon(ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    InstallFontSubstitutes();
-    // Qt's own buttons (message boxes) speak Russian like the rest of the game.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        TApplication::installTranslator(&qtRussian);
+    SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
     CreateWindows(TGameOptions{});
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
