@@ -2,7 +2,6 @@
 #include "app/help_form.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -13,18 +12,11 @@
 
 namespace {
 
-// Through Qt's JPEG plugin, on libjpeg-turbo; data that is not a JPEG picture gives none.
-QImage ReadJpeg(const QString& path)
-{
-    QImageReader reader(path, "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// The picture label takes the size of its picture, as the layout asks.
+// The picture label takes the size of its picture, as the layout asks. A ".jpg" is read by Qt's JPEG plugin,
+// on libjpeg-turbo, and by nothing else: data that is not a JPEG picture gives none.
 void ShowPicture(QLabel& label, const QString& path, qreal ratio)
 {
-    const QImage image = LoadPicture(path, ratio, ReadJpeg);
+    const QImage image = LoadPicture(path, ratio);
     if (image.isNull())
         return;
     label.setPixmap(QPixmap::fromImage(image));
