@@ -27,8 +27,9 @@ void ShowPicture(QLabel& label, const QString& path, qreal ratio)
 
 THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
 {
-    setupUi(this);
+    // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     ShowPicture(*Image1, picture, devicePixelRatio());
     new TPixelRatioWatcher(*this, [this, picture] { ShowPicture(*Image1, picture, devicePixelRatio()); });
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });

@@ -37,9 +37,10 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(parent)
 {
     FOptions = options;
-    setupUi(this);
+    // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     setFixedSize(580, 580);
     move(270, 159);
     PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
