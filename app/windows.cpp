@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/record_form.h"
 #include "ui/errors.h"
 #include "ui/scaled_pictures.h"
+#include "ui/timer.h"
 
 TMainForm* MainForm = nullptr;
 TEndGameForm* EndGameForm = nullptr;
@@ -22,8 +24,6 @@ THelpForm* HelpForm = nullptr;
 
 namespace {
 
-// A main window that is never drawn (on a desktop not shown, say) still gets its hidden windows before
-// anything could need them: the first row comes after a second, a full board long after.
 constexpr int LatestHiddenWindowsMs = 1000;
 
 std::vector<std::function<void()>>& StepsAfterHiddenWindows()
@@ -32,8 +32,34 @@ std::vector<std::function<void()>>& StepsAfterHiddenWindows()
     return steps;
 }
 
+// A main window that is never drawn (on a desktop not shown, say) still gets its hidden windows before
+// anything could need them: the first row comes after a second, a full board long after.
+class THiddenWindowsDeadline : public TObject {
+public:
+    explicit THiddenWindowsDeadline(void (*create)()) : FCreate(create)
+    {
+        FTimer.SetInterval(LatestHiddenWindowsMs);
+        FTimer.SetOnTimer(TNotifyEvent::Of(this, &THiddenWindowsDeadline::OnTimer));
+    }
+    void Cancel() { FTimer.SetEnabled(false); }
+
+private:
+    void OnTimer(TObject*)
+    {
+        Cancel();
+        FCreate();
+    }
+
+    void (*FCreate)();
+    TTimer FTimer;
+};
+
+std::unique_ptr<THiddenWindowsDeadline> Deadline;
+
 void CreateHiddenWindows()
 {
+    if (Deadline)
+        Deadline->Cancel();
     if (EndGameForm || !MainForm)
         return;
     EndGameForm = new TEndGameForm(MainForm);
@@ -76,7 +102,7 @@ void CreateWindows(const TGameOptions& options)
 {
     MainForm = new TMainForm(options);
     new TFirstFrameWatch(*MainForm->PaintBox1);
-    QTimer::singleShot(LatestHiddenWindowsMs, MainForm, CreateHiddenWindowsGuarded);
+    Deadline = std::make_unique<THiddenWindowsDeadline>(CreateHiddenWindowsGuarded);
 }
 
 void WhenAllWindowsExist(std::function<void()> step)
@@ -90,6 +116,7 @@ void WhenAllWindowsExist(std::function<void()> step)
 void DestroyWindows()
 {
     StepsAfterHiddenWindows().clear();
+    Deadline.reset();
     delete NameForm;
     NameForm = nullptr;
     delete RecordForm;
