@@ -14,7 +14,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game itself is built: the tests and benchmarks wait for `make test` and `make bench`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zelmar
 	$(BUILD)/zelmar
 
 test: build
@@ -25,7 +27,8 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # Benchmarks in a Release build of their own; each prints its ratio against a floor measured in the same run.
-bench: setup
+bench:
+	@scripts/setup.sh --bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target zelmar_bench
 	build-bench/bench/zelmar_bench

@@ -1,31 +1,22 @@
 // THelpForm.
 #include "app/help_form.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/jpeg_decoder.h"
 #include "ui/errors.h"
 #include "ui/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 namespace {
 
-QImage ReadJpeg(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodeJpeg(file.readAll()).value_or(QImage());
-}
-
-// The picture label takes the size of its picture, as the layout asks.
+// The picture label takes the size of its picture, as the layout asks. A ".jpg" is read by Qt's JPEG plugin,
+// on libjpeg-turbo, and by nothing else: data that is not a JPEG picture gives none.
 void ShowPicture(QLabel& label, const QString& path, qreal ratio)
 {
-    const QImage image = LoadPicture(path, ratio, ReadJpeg);
+    const QImage image = LoadPicture(path, ratio);
     if (image.isNull())
         return;
     label.setPixmap(QPixmap::fromImage(image));
@@ -36,8 +27,9 @@ void ShowPicture(QLabel& label, const QString& path, qreal ratio)
 
 THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
 {
-    setupUi(this);
+    // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     ShowPicture(*Image1, picture, devicePixelRatio());
     // A screen reader gets the rules with the picture, as a sighted player reads them beside it.
     Image1->setAccessibleDescription(Label1->text());

@@ -5,12 +5,8 @@
 #include "app/windows.h"
 #include "records/record_form.h"
 #include "ui/application.h"
-#include "ui/scaled_pictures.h"
 
-#include <QIcon>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -21,17 +17,11 @@ int main(int argc, char** argv)
     UseScale(line.Scale);
     ExitQuietlyWithoutDisplay();
     TApplication app(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Zelmar"));
-    TApplication::setWindowIcon(ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    InstallFontSubstitutes();
-    // Qt's own buttons (message boxes) speak Russian like the rest of the game.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        TApplication::installTranslator(&qtRussian);
+    SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
     CreateWindows(line.Options);
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
-    RecordForm->SetRecordPlace(UserRecordPlace());
+    WhenAllWindowsExist([] { RecordForm->SetRecordPlace(UserRecordPlace()); });
 #endif
     MainForm->show();
     const int status = TApplication::exec();

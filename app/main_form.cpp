@@ -5,16 +5,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTime>
-#include <QTimer>
 #include <QtMath>
-#include <cstdio>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/new_game_form.h"
 #include "app/version_info.h"
 #include "app/windows.h"
-#include "engine/board.h"
 #include "engine/random.h"
 #include "records/record_form.h"
 #include "ui/errors.h"
@@ -42,9 +39,10 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(parent)
 {
     FOptions = options;
-    setupUi(this);
+    // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     setFixedSize(580, 580);
     move(270, 159);
     PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
@@ -131,10 +129,6 @@ const QImage* TMainForm::WrongOneTile()
 void TMainForm::PaintBox1Paint(QPainter& canvas)
 {
     canvas.drawImage(0, 0, FBuffer);
-    if (!FFirstFramePainted) {
-        FFirstFramePainted = true;
-        ReportFirstFrame();
-    }
 }
 
 void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
@@ -302,36 +296,5 @@ void TMainForm::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
     });
     // The program ends even when the close itself failed.
-    QCoreApplication::quit();
-}
-
-void TMainForm::ReportFirstFrame()
-{
-    // A measuring hook for the start-up benchmark; the game itself reads no environment.
-    if (qEnvironmentVariableIsEmpty("ZELMAR_REPORT_FIRST_FRAME"))
-        return;
-    std::printf("first-frame\n");
-    std::fflush(stdout);
-    if (!qEnvironmentVariableIsEmpty("ZELMAR_FULL_BOARD_AFTER_FIRST_FRAME")) {
-        QTimer::singleShot(0, this, [this] { Guarded([this] { DrawEveryNumber(); }); });
-        return;
-    }
-    if (!qEnvironmentVariableIsEmpty("ZELMAR_EXIT_AFTER_FIRST_FRAME"))
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-}
-
-void TMainForm::DrawEveryNumber()
-{
-    // A full board through every target and value once leaves the renderer's number cache full.
-    for (int32_t n = 1; n <= 255; ++n) {
-        for (int32_t row = 0; row < BoardRows; ++row) {
-            RowKind[row] = RowActive;
-            RowTarget[row] = n;
-            NumberToBits(n, RowBits[row]);
-        }
-        DrawBoard();
-    }
-    std::printf("full-board\n");
-    std::fflush(stdout);
     QCoreApplication::quit();
 }

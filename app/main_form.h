@@ -57,8 +57,6 @@ private:
     // The back buffer and every picture of the window at the window's device pixel ratio.
     void LoadPictures();
     void ShowVersionInCaption();
-    void ReportFirstFrame();
-    void DrawEveryNumber();
     // A click on the covered board: the link opens a new game; elsewhere it resumes what the player paused
     // and brings a window that still holds the pause to the front.
     void CoverClick(int x, int y);
@@ -77,7 +75,6 @@ private:
     QString FPlainCaption;
     QImage FWrongOne;
     std::unique_ptr<TNewGameForm> FNewGameForm;
-    bool FFirstFramePainted = false;
 };
 
 // The window's caption with the version text of the given executable, as start-up writes it.

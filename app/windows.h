@@ -1,6 +1,8 @@
 // The program's five windows, created once at start-up and reached through one reference each.
 #pragma once
 
+#include <functional>
+
 class TMainForm;
 class TEndGameForm;
 class THelpForm;
@@ -18,7 +20,10 @@ struct TGameOptions;
 // The program's icon in both sizes it ships, 16 and 48 pixels, for a screen of this pixel ratio.
 QIcon ProgramIcon(double ratio);
 
-// Creates the five windows in their order and wires them together; the first game is the one asked for.
+// Creates the main window, whose first game is the one asked for, and then, in their order, the four hidden
+// windows: just after the main window's first frame, or a second after start-up if it is never drawn.
 void CreateWindows(const TGameOptions& options);
+// Runs the step once all five windows exist: at once if they do, otherwise right after the last is made.
+void WhenAllWindowsExist(std::function<void()> step);
 // Destroys them in reverse order.
 void DestroyWindows();

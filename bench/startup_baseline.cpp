@@ -1,33 +1,15 @@
-// The start-up baseline: the least a Qt Widgets program does to show one 580 x 580 window
-// (with --text, one line of text in it as well, which costs the loading of the fonts).
+// The start-up floor: the least a Qt Widgets program does to show one 580 x 580 window (with --text, one
+// label in it as well, which costs the loading of the fonts). The benchmark sees its first frame from outside.
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
-// Reports its first paint the way the game does, so that both are timed by the same event.
 class Window : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), Qt::black);
-        if (FPainted)
-            return;
-        FPainted = true;
-        if (qEnvironmentVariableIsEmpty("ZELMAR_REPORT_FIRST_FRAME"))
-            return;
-        std::printf("first-frame\n");
-        std::fflush(stdout);
-        if (!qEnvironmentVariableIsEmpty("ZELMAR_EXIT_AFTER_FIRST_FRAME"))
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-
-private:
-    bool FPainted = false;
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
 } // namespace

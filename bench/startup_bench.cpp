@@ -1,12 +1,13 @@
-// Start-up of the real game against the minimal Qt program, under an X server of our own: time to first frame and peak memory.
+// Start-up of the real game against the floor of its stack, a Qt window with one label, and against a peer
+// game, under an X server of our own: the first frame as the server sees it, and peak memory.
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -17,21 +18,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/first_damage.h"
 #include "bench/summary.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int Rounds = 11;
+constexpr int Rounds = 15;
 constexpr int FrameTimeoutMs = 30000;
-
-double NowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+// The peer: a small game of another toolkit, from Debian's sgt-puzzles (make bench installs it).
+constexpr const char* PeerExecutable = "/usr/games/sgt-mines";
 
 // A child process started with posix_spawn, which shares no copy of our memory that could count in its peak.
 class Child {
@@ -62,7 +59,9 @@ public:
     {
         if (FPid > 0 && !FReaped) {
             kill(FPid, SIGKILL);
-            Wait(nullptr);
+            std::optional<long> peak;
+            int status = 0;
+            WaitFor(10000, peak, status);
         }
     }
     Child(const Child&) = delete;
@@ -70,37 +69,20 @@ public:
 
     bool Started() const { return FPid > 0; }
     pid_t Pid() const { return FPid; }
-    void Terminate() { kill(FPid, SIGTERM); }
-    void Kill() { kill(FPid, SIGKILL); }
-    // Waits for the end and returns the peak resident set in KiB, or nothing.
-    std::optional<long> Wait(int* status)
-    {
-        rusage usage{};
-        int st = 0;
-        pid_t got;
-        do
-            got = wait4(FPid, &st, 0, &usage);
-        while (got < 0 && errno == EINTR);
-        FReaped = true;
-        if (got != FPid)
-            return std::nullopt;
-        if (status)
-            *status = st;
-        return usage.ru_maxrss;
-    }
+    void Signal(int signal) { kill(FPid, signal); }
     // Waits up to the time given; false when the child still runs.
     bool WaitFor(int ms, std::optional<long>& peakKiB, int& status)
     {
-        const double until = NowMs() + ms;
-        while (NowMs() < until) {
+        const double until = MonotonicMs() + ms;
+        while (MonotonicMs() < until) {
             rusage usage{};
             int st = 0;
             const pid_t got = wait4(FPid, &st, WNOHANG, &usage);
-            if (got == FPid) {
+            if (got == FPid || (got < 0 && errno != EINTR)) {
                 FReaped = true;
                 peakKiB = usage.ru_maxrss;
                 status = st;
-                return true;
+                return got == FPid;
             }
             usleep(2000);
         }
@@ -112,48 +94,43 @@ private:
     bool FReaped = false;
 };
 
-// Reads what the fd gives until the text appears at or after `from` or the time runs out; the time it
-// appeared, or nothing.
-std::optional<double> ReadUntil(int fd, const std::string& wanted, int timeoutMs, std::string& seen,
-                                std::size_t from = 0)
+// Reads what the fd gives until the text appears at or after `from` or the time runs out.
+bool ReadUntil(int fd, const std::string& wanted, int timeoutMs, std::string& seen, std::size_t from = 0)
 {
-    const double until = NowMs() + timeoutMs;
+    const double until = MonotonicMs() + timeoutMs;
     char chunk[4096];
     while (seen.find(wanted, from) == std::string::npos) {
-        const double left = until - NowMs();
+        const double left = until - MonotonicMs();
         if (left <= 0)
-            return std::nullopt;
+            return false;
         pollfd p{fd, POLLIN, 0};
         const int ready = poll(&p, 1, static_cast<int>(left) + 1);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
-            return std::nullopt;
+            return false;
         const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got <= 0)
-            return std::nullopt;
+            return false;
         seen.append(chunk, static_cast<std::size_t>(got));
     }
-    return NowMs();
+    return true;
 }
 
-std::vector<std::string> Environment(const std::string& display, bool fullBoard)
+std::vector<std::string> Environment(const std::string& display)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        for (const char* drop : {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=", "ZELMAR_"})
-            if (entry.rfind(drop, 0) == 0)
-                goto skip;
-        env.push_back(entry);
-    skip:;
+        bool drop = false;
+        for (const char* name : {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=", "GDK_BACKEND="})
+            drop = drop || entry.rfind(name, 0) == 0;
+        if (!drop)
+            env.push_back(entry);
     }
     env.push_back("DISPLAY=" + display);
     env.push_back("QT_QPA_PLATFORM=xcb");
-    env.push_back("ZELMAR_REPORT_FIRST_FRAME=1");
-    env.push_back("ZELMAR_EXIT_AFTER_FIRST_FRAME=1");
-    if (fullBoard)
-        env.push_back("ZELMAR_FULL_BOARD_AFTER_FIRST_FRAME=1");
+    env.push_back("GDK_BACKEND=x11");
     return env;
 }
 
@@ -167,8 +144,8 @@ public:
             return;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         FServer = std::make_unique<Child>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"},
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp"},
             std::vector<std::string>{}, -1);
         close(fds[1]);
         std::string seen;
@@ -179,11 +156,11 @@ public:
     ~XServer()
     {
         if (FServer && FServer->Started()) {
-            FServer->Terminate();
+            FServer->Signal(SIGTERM);
             std::optional<long> peak;
             int status = 0;
             if (!FServer->WaitFor(5000, peak, status))
-                FServer->Kill();
+                FServer->Signal(SIGKILL);
         }
     }
     const std::string& Display() const { return FDisplay; }
@@ -194,94 +171,164 @@ private:
 };
 
 struct Launch {
-    double ReadyMs;
+    double FrameMs;
     long PeakKiB;
 };
 
-// Process start to the marker line on its standard output; the peak memory once it has quit, as the
-// launcher reports it.
-std::optional<Launch> LaunchOnce(const std::vector<std::string>& command, const std::vector<std::string>& env,
-                                 const std::string& marker, std::string& error)
+// The peak resident memory so far of a live process, from the kernel's own count.
+std::optional<long> PeakSoFarKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return std::nullopt;
+}
+
+// Process start to the first damage of its window; the program is stopped at once, so that its peak memory
+// is the peak up to its first frame, and then killed.
+std::optional<Launch> LaunchToFirstFrame(const std::vector<std::string>& command, const std::vector<std::string>& env,
+                                         const std::string& display, std::string& error)
+{
+    TFirstDamageWatch watch(display);
+    if (!watch.Error().empty()) {
+        error = watch.Error();
+        return std::nullopt;
+    }
+    const double start = MonotonicMs();
+    Child child(command, env, -1);
+    if (!child.Started()) {
+        error = "cannot start " + command.front();
+        return std::nullopt;
+    }
+    const std::optional<double> frame = watch.WaitForFirstFrame(FrameTimeoutMs);
+    child.Signal(SIGSTOP);
+    const std::optional<long> peak = PeakSoFarKiB(child.Pid());
+    if (!frame || !peak) {
+        error = command.front() + ": no first frame seen (" + (watch.Error().empty() ? "timeout" : watch.Error()) + ")";
+        return std::nullopt;
+    }
+    return Launch{*frame - start, *peak};
+}
+
+// Process start to its end, with the peak memory that the launcher reports.
+std::optional<Launch> LaunchToEnd(const std::vector<std::string>& command, const std::vector<std::string>& env,
+                                  std::string& error)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error = "no pipe";
         return std::nullopt;
     }
-    const std::string& program = command.front();
     std::vector<std::string> argv{PEAK_RSS_EXECUTABLE};
     argv.insert(argv.end(), command.begin(), command.end());
-    const double start = NowMs();
+    const double start = MonotonicMs();
     Child child(argv, env, fds[1]);
     close(fds[1]);
-    if (!child.Started()) {
-        close(fds[0]);
-        error = "cannot start " + program;
-        return std::nullopt;
-    }
     std::string seen;
-    const std::optional<double> frame = ReadUntil(fds[0], marker, FrameTimeoutMs, seen);
-    // The launcher's report follows once the program has quit.
-    ReadUntil(fds[0], "peak-rss-kib ", 10000, seen);
-    const std::size_t peakAt = seen.find("peak-rss-kib ");
-    const bool peakSeen = peakAt != std::string::npos && ReadUntil(fds[0], "\n", 1000, seen, peakAt);
+    const char* const marker = "peak-rss-kib ";
+    const bool reported = child.Started() && ReadUntil(fds[0], marker, FrameTimeoutMs, seen) &&
+                          ReadUntil(fds[0], "\n", 1000, seen, seen.find(marker));
+    const double end = MonotonicMs();
     close(fds[0]);
     std::optional<long> launcherPeak;
     int status = 0;
-    if (!child.WaitFor(10000, launcherPeak, status)) {
-        error = program + " did not quit after its " + marker + " line";
+    if (!reported || !child.WaitFor(10000, launcherPeak, status)) {
+        error = command.front() + " did not run to its end";
         return std::nullopt;
     }
-    if (!frame || !peakSeen) {
-        error = program + " printed no " + marker + " line (status " + std::to_string(status) + ")";
-        return std::nullopt;
-    }
-    return Launch{*frame - start, std::stol(seen.substr(peakAt + std::strlen("peak-rss-kib ")))};
+    return Launch{end - start, std::stol(seen.substr(seen.find(marker) + std::strlen(marker)))};
 }
 
-// The programs take turns, so that a slow spell of the machine hits all alike; medians of each. The target
-// compares the game with the bare window; the window with a line of text shows how much of the difference
-// is the loading of fonts, which any window with text pays. The game runs twice: to its first frame, and on
-// to a full board drawn through every number, when its number cache is full.
-void BM_StartupAgainstBaseline(benchmark::State& state)
+enum { Bare, WithLabel, Game, Peer, GameFullBoard, Programs };
+
+struct TProgram {
+    const char* Name;
+    std::vector<std::string> Command;
+    bool ToTheEnd;
+};
+
+std::optional<Launch> LaunchProgram(const TProgram& p, const std::vector<std::string>& env, const std::string& display,
+                                    std::string& error)
+{
+    return p.ToTheEnd ? LaunchToEnd(p.Command, env, error) : LaunchToFirstFrame(p.Command, env, display, error);
+}
+
+void RecordStartupSummary(const double ms[Programs], const double mib[Programs], bool peer)
+{
+    char line[600];
+    std::snprintf(line, sizeof line,
+                  "start-up (medians of %d, to the first damage of the window as the X server reports it):\n"
+                  "  first frame: zelmar %.1f ms, window with a label %.1f ms, bare window %.1f ms, %s %.1f ms\n"
+                  "  peak RSS to the first frame: zelmar %.1f MiB, window with a label %.1f MiB, bare window %.1f "
+                  "MiB, %s %.1f MiB\n"
+                  "  zelmar after a full board drawn through every number: peak RSS %.1f MiB\n"
+                  "  against the bare window: first frame %.2fx, peak RSS %.2fx",
+                  Rounds, ms[Game], ms[WithLabel], ms[Bare], peer ? "sgt-mines" : "(no sgt-mines)", ms[Peer],
+                  mib[Game], mib[WithLabel], mib[Bare], peer ? "sgt-mines" : "(no sgt-mines)", mib[Peer],
+                  mib[GameFullBoard], ms[Game] / ms[Bare], mib[Game] / mib[Bare]);
+    RecordFigure("startup", line);
+    const std::string label = "a Qt Widgets window of 580 x 580 with one label (startup_baseline --text)";
+    const struct {
+        const char* Name;
+        double Value;
+        double Target;
+        std::string Floor;
+    } ratios[] = {
+        {"start-up first frame", ms[Game] / ms[WithLabel], 1.15, label + ", process start to first damage"},
+        {"start-up first frame, peer game", ms[Game] / ms[Peer], 1.0,
+         "sgt-mines (Debian's sgt-puzzles, GTK), process start to first damage"},
+        {"start-up peak RSS to the first frame", mib[Game] / mib[WithLabel], 1.15,
+         label + ", its peak resident memory up to its first frame"},
+        {"start-up peak RSS after a full board", mib[GameFullBoard] / mib[WithLabel], 1.3,
+         label + ", its peak resident memory up to its first frame"},
+    };
+    for (const auto& r : ratios) {
+        if (!peer && &r == &ratios[1])
+            continue;
+        RecordRatio(r.Name, r.Value, r.Target, "");
+        RecordFloor(r.Name, r.Floor);
+    }
+}
+
+// The programs take turns, so that a slow spell of the machine hits all alike; medians of each.
+void BM_StartupAgainstFloor(benchmark::State& state)
 {
     XServer x;
     if (x.Display().empty()) {
         state.SkipWithError("no X server (Xvfb) could be started");
         return;
     }
-    const std::vector<std::string> env = Environment(x.Display(), false);
-    const std::vector<std::string> fullBoardEnv = Environment(x.Display(), true);
-    enum { Bare, WithText, Game, GameFullBoard, Programs };
-    const struct {
-        std::vector<std::string> Command;
-        const std::vector<std::string>& Env;
-        const char* Marker;
-    } programs[Programs] = {
-        {{BASELINE_EXECUTABLE}, env, "first-frame"},
-        {{BASELINE_EXECUTABLE, "--text"}, env, "first-frame"},
-        {{ZELMAR_EXECUTABLE}, env, "first-frame"},
-        {{ZELMAR_EXECUTABLE}, fullBoardEnv, "full-board"},
+    const bool peer = access(PeerExecutable, X_OK) == 0;
+    const std::vector<std::string> env = Environment(x.Display());
+    const TProgram programs[Programs] = {
+        {"bare window", {BASELINE_EXECUTABLE}, false},
+        {"window with a label", {BASELINE_EXECUTABLE, "--text"}, false},
+        {"zelmar", {ZELMAR_EXECUTABLE}, false},
+        {"sgt-mines", {PeerExecutable}, false},
+        {"zelmar to a full board", {FULL_BOARD_EXECUTABLE}, true},
     };
     std::vector<double> ms[Programs], kib[Programs];
     std::string error;
     for (auto _ : state) {
         // One unmeasured start each brings the libraries and fonts into the page cache.
-        for (const auto& p : programs)
-            if (!LaunchOnce(p.Command, p.Env, p.Marker, error)) {
+        for (int k = 0; k < Programs; ++k)
+            if ((peer || k != Peer) && !LaunchProgram(programs[k], env, x.Display(), error)) {
                 state.SkipWithError(error.c_str());
                 return;
             }
         for (int round = 0; round < Rounds; ++round) {
             for (int k = 0; k < Programs; ++k) {
                 const int which = (round + k) % Programs;
-                const auto& p = programs[which];
-                const std::optional<Launch> launch = LaunchOnce(p.Command, p.Env, p.Marker, error);
+                if (!peer && which == Peer)
+                    continue;
+                const std::optional<Launch> launch = LaunchProgram(programs[which], env, x.Display(), error);
                 if (!launch) {
                     state.SkipWithError(error.c_str());
                     return;
                 }
-                ms[which].push_back(launch->ReadyMs);
+                ms[which].push_back(launch->FrameMs);
                 kib[which].push_back(static_cast<double>(launch->PeakKiB));
             }
         }
@@ -291,44 +338,11 @@ void BM_StartupAgainstBaseline(benchmark::State& state)
     for (int k = 0; k < Programs; ++k) {
         medianMs[k] = Median(ms[k]);
         medianMiB[k] = Median(kib[k]) / 1024;
+        state.counters[std::string(programs[k].Name) + "_ms"] = medianMs[k];
+        state.counters[std::string(programs[k].Name) + "_MiB"] = medianMiB[k];
     }
-    state.counters["baseline_ms"] = medianMs[Bare];
-    state.counters["text_baseline_ms"] = medianMs[WithText];
-    state.counters["zelmar_ms"] = medianMs[Game];
-    state.counters["zelmar_full_board_ms"] = medianMs[GameFullBoard];
-    state.counters["baseline_MiB"] = medianMiB[Bare];
-    state.counters["text_baseline_MiB"] = medianMiB[WithText];
-    state.counters["zelmar_MiB"] = medianMiB[Game];
-    state.counters["zelmar_full_board_MiB"] = medianMiB[GameFullBoard];
-    char line[400];
-    std::snprintf(line, sizeof line,
-                  "start-up (medians of %d): first frame zelmar %.1f ms, baseline %.1f ms (with a line of text %.1f ms);\n"
-                  "  peak RSS zelmar %.1f MiB, baseline %.1f MiB (with a line of text %.1f MiB);\n"
-                  "  zelmar to a full board with every number cached %.1f ms, peak RSS %.1f MiB",
-                  Rounds, medianMs[Game], medianMs[Bare], medianMs[WithText], medianMiB[Game], medianMiB[Bare],
-                  medianMiB[WithText], medianMs[GameFullBoard], medianMiB[GameFullBoard]);
-    RecordFigure("startup", line);
-    std::snprintf(line, sizeof line, "  against the window with a line of text: time %.2fx, peak RSS %.2fx",
-                  medianMs[Game] / medianMs[WithText], medianMiB[Game] / medianMiB[WithText]);
-    RecordFigure("startup text", line);
-    const char* const bare = "the bare Qt window of 580 x 580 (startup_baseline), process start to its first paint";
-    const struct {
-        const char* Name;
-        double Value;
-        double Target;
-        const char* Floor;
-    } ratios[] = {
-        {"start-up time to first frame", medianMs[Game] / medianMs[Bare], 1.3, bare},
-        {"start-up peak resident memory", medianMiB[Game] / medianMiB[Bare], 1.3,
-         "the bare Qt window's peak resident memory, from start to its first paint"},
-        {"start-up peak memory, full board", medianMiB[GameFullBoard] / medianMiB[Bare], 1.4,
-         "the bare Qt window's peak resident memory, from start to its first paint"},
-    };
-    for (const auto& r : ratios) {
-        RecordRatio(r.Name, r.Value, r.Target, "");
-        RecordFloor(r.Name, r.Floor);
-    }
+    RecordStartupSummary(medianMs, medianMiB, peer);
 }
-BENCHMARK(BM_StartupAgainstBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

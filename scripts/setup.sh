@@ -4,6 +4,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mapfile -t wanted < <(grep -v '^\s*$' "$here/packages.txt")
 [ "${1:-}" = "--sanitize" ] && wanted+=(clang libclang-rt-14-dev)
+# The start-up benchmark's peer game.
+[ "${1:-}" = "--bench" ] && wanted+=(sgt-puzzles)
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

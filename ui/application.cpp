@@ -2,6 +2,9 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ui/errors.h"
 
@@ -15,6 +18,18 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         ReportCurrentException();
         return true;
     }
+}
+
+void SetUpApplication(const QString& title, const QIcon& icon)
+{
+    QApplication::setApplicationName(title);
+    QApplication::setWindowIcon(icon);
+    InstallFontSubstitutes();
+    auto* russian = new QTranslator(qApp);
+    if (russian->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(russian);
+    else
+        delete russian;
 }
 
 void InstallFontSubstitutes()

@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
@@ -44,6 +46,15 @@ QImage FitPictureToRatio(QImage image, int scale, qreal ratio)
     return fitted;
 }
 
+QImage ReadPictureFile(const QString& path)
+{
+    // Named by its format and with no guessing, the reader goes straight to the one decoder the file needs
+    // instead of loading every image plugin to ask whether it reads the file.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& decode)
 {
     const QString path = name.contains(QLatin1Char('/')) ? name : QStringLiteral(":/images/") + name;
@@ -52,7 +63,7 @@ QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& deco
         const QString variant = PictureVariantPath(path, scale);
         if (scale > 1 && !QFile::exists(variant))
             continue;
-        const QImage image = decode ? decode(variant) : QImage(variant);
+        const QImage image = decode ? decode(variant) : ReadPictureFile(variant);
         if (!image.isNull() || scale == 1)
             return FitPictureToRatio(image, scale, ratio);
     }

@@ -24,6 +24,10 @@ QString PictureVariantPath(const QString& path, int scale);
 // smoothly resampled to the ratio's size. Either way it draws at its logical size.
 QImage FitPictureToRatio(QImage image, int scale, qreal ratio);
 
+// One picture file read by the decoder of the format its suffix names ("png", "bmp", "jpg"); nothing when
+// the file is not of that format.
+QImage ReadPictureFile(const QString& path);
+
 // The picture for a ratio, from the nearest variant that can be read; a bare name is one of the
 // program's own ("IMG0.bmp" is ":/images/IMG0.bmp"), a path is taken as it is.
 // The decoder reads one file; by default Qt's own readers.

@@ -2,7 +2,11 @@
 // without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include "app/command_line.h"
@@ -98,8 +102,6 @@ ProgramRun RunProgram(const QStringList& arguments, const QStringList& environme
             QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
 }
 
-const QStringList Offscreen = {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("ZELMAR_REPORT_FIRST_FRAME=1"),
-                               QStringLiteral("ZELMAR_EXIT_AFTER_FIRST_FRAME=1")};
 const QString NoDisplayLine = QStringLiteral("zelmar: нет доступа к дисплею\n");
 
 TEST(CommandLineOfTheProgram, AnswersWithoutADisplayWhatNeedsNone)
@@ -137,14 +139,42 @@ TEST(CommandLineOfTheProgram, ADisplayThatCannotBeReachedIsNoDisplay)
     EXPECT_EQ(run.Err.toStdString(), NoDisplayLine.toStdString());
 }
 
+// Whether the running process has mapped a file whose path holds each of the parts.
+bool HasMapped(qint64 pid, const QStringList& parts)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    return std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return mapped.contains(part); });
+}
+
 TEST(CommandLineOfTheProgram, TheOffscreenPlatformStillPlays)
 {
+    // The game reads no hooks, so it is seen from outside: its platform loaded and a font mapped to draw with,
+    // and still running then, where a refused display would have ended it at once.
+    const QStringList drawing{QStringLiteral("libqoffscreen"), QStringLiteral("Liberation")};
     for (const QStringList& arguments : {QStringList{}, QStringList{"--scale", "2"}, QStringList{"--practice", "--level", "26"}}) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const ProgramRun run = RunProgram(arguments, Offscreen);
-        EXPECT_FALSE(run.Crashed) << run.Err.toStdString();
-        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-        EXPECT_EQ(run.Out, QStringLiteral("first-frame\n"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QDir::tempPath());
+        program.start(QStringLiteral(ZELMAR_EXECUTABLE), arguments);
+        ASSERT_TRUE(program.waitForStarted(60000));
+        QElapsedTimer waited;
+        waited.start();
+        while (program.state() == QProcess::Running && !HasMapped(program.processId(), drawing) &&
+               waited.elapsed() < 60000)
+            program.waitForFinished(50);
+        EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(HasMapped(program.processId(), drawing));
+        program.kill();
+        program.waitForFinished(60000);
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
     }
 }
 

@@ -101,7 +101,8 @@ TEST_F(Package, LintianFindsNoErrorsOrWarnings)
 TEST_F(Package, DependsOnItsLibrariesAndFontsAndRecommendsQtsTranslations)
 {
     const QString depends = Field("Depends");
-    for (const char* wanted : {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libjpeg62-turbo", "libc6"})
+    // libqt6gui6 carries Qt's JPEG reader, which the rules picture needs, and brings libjpeg-turbo with it.
+    for (const char* wanted : {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libqt6gui6", "libc6"})
         EXPECT_TRUE(depends.contains(QLatin1String(wanted))) << wanted << " in " << depends.toStdString();
     EXPECT_EQ(Field("Recommends"), QStringLiteral("qt6-translations-l10n"));
     EXPECT_EQ(Field("Section"), QStringLiteral("games"));

@@ -1,4 +1,4 @@
-// Writers for the picture formats the game ships: 24-bit BMP, baseline JPEG and PNG.
+// Writers for the picture formats the game ships: 24-bit BMP, baseline JPEG and PNG, all through Qt's writers.
 #pragma once
 
 #include <QImage>
@@ -6,10 +6,10 @@
 
 namespace picgen {
 
-// Plain uncompressed 24-bit BMP, bottom-up rows; alpha is dropped.
+// Uncompressed 24-bit BMP; alpha is dropped.
 bool writeBmp24(const QImage &image, const QString &path);
 
-// Baseline (not progressive) three-component JPEG through libjpeg.
+// Baseline (not progressive) three-component JPEG.
 bool writeJpeg(const QImage &image, const QString &path, int quality);
 
 bool writePng(const QImage &image, const QString &path);

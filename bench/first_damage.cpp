@@ -1,0 +1,99 @@
+// TFirstDamageWatch: a damage object on each new top-level window, made before the window can be drawn.
+#include "bench/first_damage.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+double MonotonicMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+TFirstDamageWatch::TFirstDamageWatch(const std::string& display)
+{
+    FConnection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(FConnection)) {
+        FError = "cannot connect to the X server " + display;
+        return;
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(FConnection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        FError = "the X server has no damage extension";
+        return;
+    }
+    FDamageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+    std::free(xcb_damage_query_version_reply(
+        FConnection, xcb_damage_query_version(FConnection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    FRoot = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t selected = xcb_change_window_attributes_checked(FConnection, FRoot, XCB_CW_EVENT_MASK, &events);
+    if (xcb_generic_error_t* error = xcb_request_check(FConnection, selected)) {
+        std::free(error);
+        FError = "cannot watch the root window";
+    }
+}
+
+TFirstDamageWatch::~TFirstDamageWatch()
+{
+    if (FConnection)
+        xcb_disconnect(FConnection);
+}
+
+void TFirstDamageWatch::WatchWindow(unsigned window)
+{
+    const xcb_damage_damage_t damage = xcb_generate_id(FConnection);
+    xcb_damage_create(FConnection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // The round trip tells whether the window could have been drawn before its damage object existed.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(FConnection, xcb_get_window_attributes(FConnection, window), nullptr);
+    if (!attributes)
+        return; // gone already
+    if (attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+        FError = "a window was mapped before it could be watched";
+    std::free(attributes);
+    FWatched.insert(window);
+}
+
+std::optional<double> TFirstDamageWatch::WaitForFirstFrame(int timeoutMs)
+{
+    if (!FError.empty())
+        return std::nullopt;
+    const double until = MonotonicMs() + timeoutMs;
+    pollfd p{xcb_get_file_descriptor(FConnection), POLLIN, 0};
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(FConnection)) {
+            const int type = event->response_type & 0x7F;
+            std::optional<double> seen;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                if (created->parent == FRoot)
+                    WatchWindow(created->window);
+            } else if (type == XCB_MAP_NOTIFY) {
+                FMapped.insert(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+            } else if (type == FDamageEvent) {
+                const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (FMapped.count(damaged->drawable) && FWatched.count(damaged->drawable))
+                    seen = MonotonicMs();
+            }
+            std::free(event);
+            if (!FError.empty())
+                return std::nullopt;
+            if (seen)
+                return seen;
+        }
+        if (xcb_connection_has_error(FConnection)) {
+            FError = "the X server closed the connection";
+            return std::nullopt;
+        }
+        const double left = until - MonotonicMs();
+        if (left <= 0)
+            return std::nullopt;
+        poll(&p, 1, static_cast<int>(left) + 1);
+    }
+}
