@@ -7,6 +7,7 @@
 
 #include "records/record_form.h"
 #include "records/record_place.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 
@@ -88,7 +89,7 @@ TEST_F(UserPlace, WithNoHomeThereIsNoTableRatherThanOneInASystemFolder)
     form.SetRecordPlace(place);
     form.ShowRecords();
     EXPECT_EQ(form.Records(), DefaultRecords());
-    EXPECT_FALSE(SaveRecordTable(place, DefaultRecords()));
+    EXPECT_EQ(ReadRecordTable(place).Trouble, TNotKept::NoHome);
 }
 
 TEST_F(UserPlace, TheFirstUseCreatesTheFoldersAndTheDefaultTable)
@@ -122,10 +123,9 @@ TEST_F(UserPlace, ANewUserStartsFromACopyOfTheStartingTableWhichStaysUntouched)
 TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
 {
     ASSERT_TRUE(QDir().mkpath(Place().StartingTable));
-    TRecordLines lines;
-    EXPECT_TRUE(LoadRecordTable(Place(), lines));
-    EXPECT_EQ(lines, DefaultRecords());
-    EXPECT_TRUE(SaveRecordTable(Place(), lines));
+    const TTableOutcome table = ReadRecordTable(Place());
+    EXPECT_FALSE(table.Trouble);
+    EXPECT_EQ(table.Lines, DefaultRecords());
     EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
     EXPECT_TRUE(QFileInfo(Place().StartingTable).isDir());
 }
@@ -134,13 +134,16 @@ TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
 {
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
-    TRecordLines lines;
-    EXPECT_FALSE(LoadRecordTable(Place(), lines));
-    EXPECT_EQ(lines, DefaultRecords());
+    const TTableOutcome table = ReadRecordTable(Place());
+    EXPECT_EQ(table.Trouble, TNotKept::Unreadable);
+    EXPECT_EQ(table.Lines, DefaultRecords());
     TRecordForm form;
     form.SetRecordPlace(Place());
+    QString told;
+    World.Modal.Then(Told(told));
     form.AddResult(20000);
-    EXPECT_EQ(World.Modal.Shown(), 0);
+    EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 

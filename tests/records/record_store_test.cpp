@@ -190,7 +190,9 @@ TEST_F(RecordStore, AnUnreadableTableIsNotReplacedByTheDefaults)
     RandSeed = 4242;
     Form.LoadRecords();
     EXPECT_TRUE(QFileInfo(Path()).isDir());
-    EXPECT_EQ(RandSeed, 4242u);
+    // The generator stands where the skipped save of the defaults would have left it.
+    const uint32_t after = RandSeed;
+    EXPECT_EQ(after, StateAfterDraws(150));
 }
 
 TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
