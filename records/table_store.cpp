@@ -18,8 +18,11 @@ TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
     const QString path = QFileInfo(place.Path).absolutePath();
     if (place.MakeFolders && !QFileInfo(path).isDir() && !QDir().mkpath(path))
         return QFileInfo::exists(path) ? TNotKept::NoFolder : TNotKept::Unwritable;
-    if (!folder.Open(path))
-        return errno == ENOENT || errno == ENOTDIR ? TNotKept::NoFolder : TNotKept::Unreadable;
+    if (!folder.Open(path)) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return TNotKept::NoFolder;
+        return errno == EACCES ? TNotKept::Unreadable : TNotKept::SaveFailed;
+    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <algorithm>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,28 +38,46 @@ TNotKept Reason(int error)
     }
 }
 
-TTableTrouble WriteAt0(int fd, const std::string& data)
+TTableTrouble WriteAt(int fd, const std::string& data, size_t from, size_t to)
 {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t put = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    while (from < to) {
+        const ssize_t put = ::pwrite(fd, data.data() + from, to - from, static_cast<off_t>(from));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
             return Reason(put < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(put);
+        from += static_cast<size_t>(put);
     }
     return {};
 }
 
-// Someone else's table, or one in a folder the player cannot write: one write at offset 0, then the length.
+TTableTrouble WriteAt0(int fd, const std::string& data) { return WriteAt(fd, data, 0, data.size()); }
+
+// Room for a longer table before a byte of the old one changes: reserved, or else written past its end first.
+TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize)
+{
+    if (data.size() <= oldSize)
+        return {};
+    if (::fallocate(fd, 0, 0, static_cast<off_t>(data.size())) == 0)
+        return {};
+    if (Reason(errno) == TNotKept::DiskFull)
+        return TNotKept::DiskFull;
+    const TTableTrouble trouble = WriteAt(fd, data, oldSize, data.size());
+    if (trouble && ::ftruncate(fd, static_cast<off_t>(oldSize)) != 0)
+        return Reason(errno);
+    return trouble;
+}
+
+// Someone else's table, or one in a folder the player cannot write: written at offset 0, then cut to its length.
 TTableTrouble WriteInPlace(int fd, const std::string& data)
 {
-    // Room first, so that a full disk is found before a byte of the table changes.
-    if (!data.empty() && ::fallocate(fd, 0, 0, static_cast<off_t>(data.size())) != 0 &&
-        Reason(errno) == TNotKept::DiskFull)
-        return TNotKept::DiskFull;
-    if (TTableTrouble trouble = WriteAt0(fd, data))
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Reason(errno);
+    const auto oldSize = static_cast<size_t>(st.st_size);
+    if (TTableTrouble trouble = MakeRoom(fd, data, oldSize))
+        return trouble;
+    if (TTableTrouble trouble = WriteAt(fd, data, 0, std::min(oldSize, data.size())))
         return trouble;
     if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0)
         return Reason(errno);

@@ -13,31 +13,6 @@
 
 namespace {
 
-// Sets an environment variable for one scope, or removes it when given no value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray* value) : FName(name), FHad(qEnvironmentVariableIsSet(name))
-    {
-        FOld = qgetenv(name);
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
-
 class UserPlace : public RecordFolder {
 protected:
     // An installed program's place with the data folder and the program's folder inside the test folder.

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <string>
 
 #include "records/codepage.h"
@@ -80,6 +82,53 @@ inline ScriptedModalRunner::Answer TypedName(const QString& name)
         return mrOk;
     };
 }
+
+// Keeps files from growing past a size for one scope, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        FHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FHandler);
+    }
+
+private:
+    rlimit FSaved{};
+    void (*FHandler)(int) = nullptr;
+};
+
+// Sets an environment variable for one scope, or removes it when given no value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray* value) : FName(name), FHad(qEnvironmentVariableIsSet(name))
+    {
+        FOld = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (FHad)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    bool FHad;
+    QByteArray FOld;
+};
 
 // A fresh folder holding (or not yet holding) the table file.
 class RecordFolder : public ::testing::Test {
