@@ -54,8 +54,10 @@ TTableTrouble WriteAt(int fd, const std::string& data, size_t from, size_t to)
 TTableTrouble WriteAt0(int fd, const std::string& data) { return WriteAt(fd, data, 0, data.size()); }
 
 // Room for a longer table before a byte of the old one changes: reserved, or else written past its end first.
-TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize)
+// `rest` is set to where the part still to write ends.
+TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize, size_t& rest)
 {
+    rest = data.size();
     if (data.size() <= oldSize)
         return {};
     if (::fallocate(fd, 0, 0, static_cast<off_t>(data.size())) == 0)
@@ -65,6 +67,7 @@ TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize)
     const TTableTrouble trouble = WriteAt(fd, data, oldSize, data.size());
     if (trouble && ::ftruncate(fd, static_cast<off_t>(oldSize)) != 0)
         return Reason(errno);
+    rest = oldSize;
     return trouble;
 }
 
@@ -74,10 +77,10 @@ TTableTrouble WriteInPlace(int fd, const std::string& data)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return Reason(errno);
-    const auto oldSize = static_cast<size_t>(st.st_size);
-    if (TTableTrouble trouble = MakeRoom(fd, data, oldSize))
+    size_t rest = 0;
+    if (TTableTrouble trouble = MakeRoom(fd, data, static_cast<size_t>(st.st_size), rest))
         return trouble;
-    if (TTableTrouble trouble = WriteAt(fd, data, 0, std::min(oldSize, data.size())))
+    if (TTableTrouble trouble = WriteAt(fd, data, 0, rest))
         return trouble;
     if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0)
         return Reason(errno);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/class_table.h"
 #include "records/record_form.h"
 #include "records/record_place.h"
 #include "records/table_store.h"
@@ -132,4 +133,52 @@ TEST_F(UserPlace, ADataFolderBlockedByAFileFailsQuietly)
     EXPECT_EQ(form.Records(), DefaultRecords());
     EXPECT_EQ(ReadBytes(QFileInfo(Place().Path).absolutePath()), "not a folder");
     EXPECT_TRUE(World.Errors.empty());
+}
+
+TEST_F(UserPlace, AClassTableNamedInTheSystemSettingsGoesBeforeEitherPlace)
+{
+    const QString classTable = Dir.filePath(QStringLiteral("share/class.dat"));
+    const struct {
+        const char* what;
+        std::string conf; // empty: no Zelmar.conf
+        bool perUser;
+        QString expected;
+    } cases[] = {
+        {"no settings, portable", "", false, PortableRecordPlace().Path},
+        {"no settings, installed", "", true, UserRecordPlace().Path},
+        {"settings without the key", "[Records]\nOther=1\n", true, UserRecordPlace().Path},
+        {"the class table, portable", "[Records]\nTable=" + classTable.toStdString() + "\n", false, classTable},
+        {"the class table, installed", "[Records]\nTable=" + classTable.toStdString() + "\n", true, classTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir settings;
+        if (!c.conf.empty()) {
+            ASSERT_TRUE(QDir(settings.path()).mkpath(QStringLiteral("Zelmar")));
+            WriteBytes(settings.filePath(QStringLiteral("Zelmar/Zelmar.conf")), c.conf);
+        }
+        const QByteArray dirs = QFile::encodeName(settings.path());
+        ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
+        const TRecordPlace place = ProgramRecordPlace(c.perUser);
+        EXPECT_EQ(place.Path, c.expected);
+        if (place.Path == classTable) {
+            EXPECT_TRUE(place.StartingTable.isEmpty());
+            EXPECT_FALSE(place.MakeFolders);
+        }
+    }
+}
+
+TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
+{
+    int asked = 0;
+    TRecordForm form;
+    form.SetRecordPlaceSource([&] {
+        ++asked;
+        return Place();
+    });
+    EXPECT_EQ(asked, 0);
+    form.ShowRecords();
+    form.LoadRecords();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form.RecordPath(), Place().Path);
 }
