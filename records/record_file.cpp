@@ -128,6 +128,10 @@ TRecordLines SplitRecords(std::string_view text)
 {
     // One pass from the front: a large file must not cost time quadratic in its size.
     TRecordLines lines;
+    size_t breaks = 0;
+    for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, pos + 2))
+        ++breaks;
+    lines.reserve(breaks + 1);
     size_t start = 0;
     for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, start)) {
         lines.emplace_back(text.substr(start, pos - start));
