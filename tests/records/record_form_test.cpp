@@ -459,7 +459,10 @@ TEST_F(RecordWindow, AHugeTableLooksTheSameAsIfShownWhole)
     WriteLines(lines);
     Form.ShowRecords();
     const QImage shown = Form.grab().toImage();
-    EXPECT_LT(Form.RecordLabel->text().size(), JoinRecords(lines).size());
+    const QStringList shownLines = Form.RecordLabel->text().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(shownLines.size(), 20);
+    for (const QString& line : shownLines)
+        EXPECT_EQ(line.size(), 100);
 
     Form.RecordLabel->setText(DecodeCp1251(JoinRecords(lines)));
     Form.RecordLabel->adjustSize();
