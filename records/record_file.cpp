@@ -227,10 +227,5 @@ bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept
 
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept
 {
-    const auto replace = [&lines](TRecordLines& onDisk) {
-        const bool changed = onDisk != lines;
-        onDisk = lines;
-        return changed;
-    };
-    return !UpdateRecordTable(TRecordPlace{path, {}, false}, replace).Trouble;
+    return !UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(lines)).Trouble;
 }

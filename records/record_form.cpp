@@ -99,13 +99,7 @@ void TRecordForm::LoadRecords()
 
 void TRecordForm::SaveRecords()
 {
-    const TRecordLines lines = FRecords;
-    const auto replace = [&lines](TRecordLines& onDisk) {
-        const bool changed = onDisk != lines;
-        onDisk = lines;
-        return changed;
-    };
-    UpdateRecordTable(Place(), replace, &lines, FLimits);
+    UpdateRecordTable(Place(), ReplaceWith(FRecords), &FRecords, FLimits);
 }
 
 void TRecordForm::AddResult(int32_t score)

@@ -88,6 +88,15 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
 
 } // namespace
 
+TTableChange ReplaceWith(const TRecordLines& lines)
+{
+    return [&lines](TRecordLines& onDisk) {
+        const bool changed = onDisk != lines;
+        onDisk = lines;
+        return changed;
+    };
+}
+
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
                                 const TLockLimits& limits) noexcept
 {

@@ -18,6 +18,9 @@ struct TTableOutcome {
 // Changes the lines read from disk; returns whether it changed them.
 using TTableChange = std::function<bool(TRecordLines&)>;
 
+// The change that makes the table hold exactly these lines; the lines must outlive it.
+TTableChange ReplaceWith(const TRecordLines& lines);
+
 // Takes the table's locks, reads it (or the place's starting table, or the defaults), applies the change,
 // and writes the table when it changed or the file is still missing; then lets go of the locks.
 // When the table cannot be had, the change is applied to `fallback` (the defaults when there is none).
