@@ -35,14 +35,11 @@ TRecordLines StartingLines(const TRecordPlace& place)
     return lines;
 }
 
-// Without the table under its locks: the change goes to what the caller last saw, or to what can be read now.
-TTableOutcome WithoutTheTable(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
-                              TNotKept why)
+// Without the table under its locks the change goes to what the caller last saw, or to the defaults.
+// Nothing is read past the locks: in a shared folder that could follow a planted link.
+TTableOutcome WithoutTheTable(const TTableChange& change, const TRecordLines* fallback, TNotKept why)
 {
     TTableOutcome out{fallback ? *fallback : DefaultRecords(), why};
-    // Only to be shown: another game holds the table, so it is read without taking part in the change.
-    if (!fallback && why == TNotKept::NoLock)
-        LoadRecordFile(place.Path, out.Lines);
     change(out.Lines);
     return out;
 }
@@ -59,18 +56,18 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
 {
     TTableFolder folder;
     if (const TTableTrouble trouble = OpenFolder(place, folder))
-        return WithoutTheTable(place, change, fallback, *trouble);
+        return WithoutTheTable(change, fallback, *trouble);
     const QFileInfo info(place.Path);
     const std::string name = QFile::encodeName(info.fileName()).toStdString();
     TTableLock lock(folder, info.absolutePath(), name, limits);
     if (const TTableTrouble trouble = lock.Take())
-        return WithoutTheTable(place, change, fallback, *trouble);
+        return WithoutTheTable(change, fallback, *trouble);
 
     TTableOutcome out;
     if (lock.TableExists()) {
         std::optional<std::string> text = ReadRecordBytes(lock.TableFd());
         if (!text)
-            return WithoutTheTable(place, change, fallback, TNotKept::Unreadable);
+            return WithoutTheTable(change, fallback, TNotKept::Unreadable);
         Scramble(*text);
         out.Lines = SplitRecords(*text);
     } else {
