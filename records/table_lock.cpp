@@ -1,6 +1,7 @@
 // TTableLock: a QLockFile first, then an open-file-description lock on the table, checked against its path.
 #include "records/table_lock.h"
 
+#include <QFile>
 #include <QLockFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -48,7 +49,7 @@ TTableTrouble TTableLock::Take()
 
 bool TTableLock::TakeLockFile()
 {
-    FLockFile = std::make_unique<QLockFile>(FFolderPath + QLatin1Char('/') + QString::fromStdString(FName) +
+    FLockFile = std::make_unique<QLockFile>(FFolderPath + QLatin1Char('/') + QFile::decodeName(FName.c_str()) +
                                             QStringLiteral(".lock"));
     FLockFile->setStaleLockTime(static_cast<int>(FLimits.Stale.count()));
     if (FLockFile->tryLock(static_cast<int>(FLimits.Wait.count())))

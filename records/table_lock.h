@@ -27,8 +27,8 @@ public:
     TTableLock(const TTableLock&) = delete;
     TTableLock& operator=(const TTableLock&) = delete;
 
-    // Takes the lock file where the folder can be written, then the lock on the table when it exists.
-    // With a trouble, what is held is released but for the lock file, which only ever guards.
+    // Takes the lock file where the folder can be written, then the lock on the table when it exists;
+    // a trouble says why the table cannot be had. Whatever it returns, both go with this object.
     TTableTrouble Take();
 
     // The lock file is held: the folder is writable and no other game of this kind changes it.
