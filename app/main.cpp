@@ -1,4 +1,5 @@
 // Program entry: the command line, the application object, its title, the five windows, and the event loop.
+#include "app/class_table.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_form.h"
@@ -21,8 +22,12 @@ int main(int argc, char** argv)
     CreateWindows(line.Options);
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
-    WhenAllWindowsExist([] { RecordForm->SetRecordPlace(UserRecordPlace()); });
+    constexpr bool perUserTable = true;
+#else
+    constexpr bool perUserTable = false;
 #endif
+    // A class table named by the administrator goes before both; it is looked up when the table is first needed.
+    WhenAllWindowsExist([] { RecordForm->SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); }); });
     MainForm->show();
     const int status = TApplication::exec();
     DestroyWindows();

@@ -7,9 +7,11 @@ uint32_t RandSeed = 0;
 
 namespace {
 
+constexpr uint32_t Step = 0x9E3779B9u;
+
 uint32_t NextWord()
 {
-    RandSeed += 0x9E3779B9u;
+    RandSeed += Step;
     uint32_t z = RandSeed;
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
@@ -31,4 +33,10 @@ int32_t Random(int32_t n)
             m = uint64_t{NextWord()} * range;
     }
     return static_cast<int32_t>(m >> 32);
+}
+
+void SkipRandomSteps(uint64_t steps)
+{
+    // The state only ever grows by one step per word, so n words are n steps in one multiplication.
+    RandSeed += static_cast<uint32_t>(steps) * Step;
 }

@@ -8,3 +8,6 @@ extern uint32_t RandSeed;
 
 // A whole number drawn uniformly from 0 to n - 1; n must be positive.
 int32_t Random(int32_t n);
+
+// Moves the generator on by this many steps at once; a draw of Random(n) for n a power of two is one step.
+void SkipRandomSteps(uint64_t steps);

@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <optional>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/random.h"
+#include "records/table_store.h"
 
 namespace {
 
@@ -66,42 +69,15 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text)
     return static_cast<int32_t>(signedValue);
 }
 
-// The whole content of a regular file, or nothing when it cannot be read completely.
+// The file's content when it is a regular file within the cap; a pipe or a device could block or never end.
 std::optional<std::string> ReadWholeFile(const QString& path)
 {
-    // A folder, a pipe or a device in the file's place is not a table (and a pipe could block forever).
-    if (!QFileInfo(path).isFile())
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::string data(static_cast<size_t>(file.size()), '\0');
-    size_t done = 0;
-    while (done < data.size()) {
-        const qint64 got = file.read(data.data() + done, static_cast<qint64>(data.size() - done));
-        if (got <= 0)
-            return std::nullopt;
-        done += static_cast<size_t>(got);
-    }
+    std::optional<std::string> data = ReadRecordBytes(fd);
+    ::close(fd);
     return data;
-}
-
-bool WriteWholeFile(const QString& path, const std::string& data)
-{
-    // The new content goes to a temporary file renamed over the old one, so no failure leaves half a table.
-    // A folder that takes no new file (a shared table beside a copy for a class) gets the table written in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))
-        return false;
-    // Qt's commit() renames even when its own final flush fell short (QTBUG-75077): flush first and check.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -128,13 +104,18 @@ const TRecordLines& DefaultRecords()
     return lines;
 }
 
+size_t JoinedSize(const TRecordLines& lines) noexcept
+{
+    size_t size = lines.empty() ? 0 : LineBreak.size() * (lines.size() - 1);
+    for (const std::string& line : lines)
+        size += line.size();
+    return size;
+}
+
 std::string JoinRecords(const TRecordLines& lines)
 {
-    size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + LineBreak.size();
     std::string text;
-    text.reserve(size);
+    text.reserve(JoinedSize(lines));
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += LineBreak;
@@ -147,6 +128,10 @@ TRecordLines SplitRecords(std::string_view text)
 {
     // One pass from the front: a large file must not cost time quadratic in its size.
     TRecordLines lines;
+    size_t breaks = 0;
+    for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, pos + 2))
+        ++breaks;
+    lines.reserve(breaks + 1);
     size_t start = 0;
     for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, start)) {
         lines.emplace_back(text.substr(start, pos - start));
@@ -161,6 +146,31 @@ void Scramble(std::string& data)
     RandSeed = ScrambleSeed;
     for (char& byte : data)
         byte = static_cast<char>(static_cast<unsigned char>(byte) ^ static_cast<unsigned>(Random(256)));
+}
+
+void LeaveGeneratorAsSaved(size_t bytes)
+{
+    RandSeed = ScrambleSeed;
+    SkipRandomSteps(bytes);
+}
+
+std::optional<std::string> ReadRecordBytes(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<uint64_t>(st.st_size) > RecordFileCap)
+        return std::nullopt;
+    std::string data(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t got = ::pread(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        done += static_cast<size_t>(got);
+    }
+    return data;
 }
 
 int32_t LineScore(std::string_view line)
@@ -217,11 +227,5 @@ bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept
 
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept
 {
-    try {
-        std::string data = JoinRecords(lines);
-        Scramble(data);
-        return WriteWholeFile(path, data);
-    } catch (...) {
-        return false;
-    }
+    return !UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(lines)).Trouble;
 }

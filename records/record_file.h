@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,17 @@ constexpr uint32_t ScrambleSeed = 0x2F6B1D93u;
 
 inline constexpr const char* RecordFileName = "zelmar.dat";
 
+// A table this game makes is a few hundred bytes; a larger file than this is not one and is never read whole.
+constexpr size_t RecordFileCap = size_t{1} << 20;
+
 // "zelmar.dat" in the folder of the running executable.
 QString DefaultRecordPath();
 
 // The table used whenever the file gives none.
 const TRecordLines& DefaultRecords();
 
+// The length of the lines joined with CR LF.
+size_t JoinedSize(const TRecordLines& lines) noexcept;
 // Lines joined with CR LF, none after the last.
 std::string JoinRecords(const TRecordLines& lines);
 // The inverse of JoinRecords: only the pair CR LF separates, so there is always at least one line.
@@ -28,6 +34,8 @@ TRecordLines SplitRecords(std::string_view text);
 
 // Reseeds the game's generator and XORs each byte with one draw of Random(256); applying it twice restores the data.
 void Scramble(std::string& data);
+// Leaves the generator where scrambling this many bytes would, without drawing.
+void LeaveGeneratorAsSaved(size_t bytes);
 
 // The score a line ranks by, read from its first five characters; 0 when they hold no whole number.
 int32_t LineScore(std::string_view line);
@@ -36,8 +44,13 @@ std::string ScoreField(int32_t score);
 // The score field followed by the name; line breaks in the name become blanks, as they would split the line.
 std::string RecordLine(int32_t score, std::string_view name);
 
-// Fills the lines from the file, or with the default table when it gives none.
+// The whole content of an open regular file of at most RecordFileCap bytes; nothing when it is larger,
+// is no regular file, or gives fewer bytes than its size.
+std::optional<std::string> ReadRecordBytes(int fd);
+
+// Fills the lines from the file, or with the default table when it gives none; takes no lock and writes nothing.
 // Returns false when a file exists but could not be read; never throws.
 bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept;
-// Replaces the file with the scrambled table; a failure leaves the old file whole. Never throws.
+// Makes the file hold exactly these lines, under the table's locks; false when they could not be written.
+// A failure leaves the old file whole. Never throws.
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;

@@ -2,12 +2,14 @@
 #include "records/record_form.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 
 #include "records/codepage.h"
 #include "records/name_form.h"
+#include "records/table_store.h"
 #include "ui/scaled_pictures.h"
 
 TRecordForm* RecordForm = nullptr;
@@ -16,10 +18,10 @@ namespace {
 
 constexpr size_t TableSize = 10;
 
-// The window shows about twelve lines of twenty characters. A damaged file of megabytes would
+// The window shows about twelve lines of twenty characters. A damaged file of a megabyte would
 // take the label seconds to lay out at every repaint, so it gets no more than could ever be seen.
-constexpr size_t ShownLines = 64;
-constexpr size_t ShownChars = 1024;
+constexpr size_t ShownLines = 20;
+constexpr size_t ShownChars = 100;
 
 // The table text as the label shows it: the lines joined with CR LF, cut to what fits in the window.
 QString ShownTable(const TRecordLines& lines)
@@ -30,9 +32,28 @@ QString ShownTable(const TRecordLines& lines)
     return DecodeCp1251(JoinRecords(shown));
 }
 
+// Inserts the new line above the first line that scores strictly lower, keeping at most ten lines by
+// dropping the last one once; false when no line scores lower.
+bool InsertResult(TRecordLines& lines, int32_t score, const std::string& line)
+{
+    const auto lower = std::find_if(lines.begin(), lines.end(),
+                                    [score](const std::string& each) { return LineScore(each) < score; });
+    if (lower == lines.end())
+        return false;
+    lines.insert(lower, line);
+    if (lines.size() > TableSize)
+        lines.pop_back();
+    return true;
+}
+
+bool EarnsAPlace(const TRecordLines& lines, int32_t score)
+{
+    return std::any_of(lines.begin(), lines.end(), [score](const std::string& line) { return LineScore(line) < score; });
+}
+
 } // namespace
 
-TRecordForm::TRecordForm(QWidget* parent) : TForm(parent), FPlace(PortableRecordPlace())
+TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -56,34 +77,49 @@ void TRecordForm::FormCreate() { FRecords.clear(); }
 
 void TRecordForm::FormDestroy() { TRecordLines().swap(FRecords); }
 
-void TRecordForm::LoadRecords()
+void TRecordForm::SetRecordPlaceSource(std::function<TRecordPlace()> source)
 {
-    // A table that could not be read stays on disk rather than being replaced by the defaults.
-    FTableUnread = !LoadRecordTable(FPlace, FRecords);
-    if (!FTableUnread)
-        SaveRecords();
+    FPlaceSource = std::move(source);
+    FPlace.reset();
 }
 
-void TRecordForm::SaveRecords() { SaveRecordTable(FPlace, FRecords); }
+const TRecordPlace& TRecordForm::Place()
+{
+    if (!FPlace)
+        FPlace = FPlaceSource ? FPlaceSource() : PortableRecordPlace();
+    return *FPlace;
+}
+
+void TRecordForm::LoadRecords()
+{
+    TTableOutcome table = ReadRecordTable(Place(), FLimits);
+    FRecords = std::move(table.Lines);
+    FTrouble = table.Trouble;
+}
+
+void TRecordForm::SaveRecords()
+{
+    UpdateRecordTable(Place(), ReplaceWith(FRecords), &FRecords, FLimits);
+}
 
 void TRecordForm::AddResult(int32_t score)
 {
     LoadRecords();
-    // Ranked against the defaults, a result would be saved over the table that could not be read.
-    if (FTableUnread)
+    if (!EarnsAPlace(FRecords, score))
         return;
-    const auto lower = std::find_if(FRecords.begin(), FRecords.end(),
-                                    [score](const std::string& line) { return LineScore(line) < score; });
-    if (lower == FRecords.end())
+    // Known before the prompt: no name is asked for a result that cannot be kept.
+    if (FTrouble) {
+        TellNotKept(*FTrouble);
         return;
-    const auto place = static_cast<size_t>(lower - FRecords.begin());
-    const std::string name = TheNameForm().AskName();
-    // The prompt lets events run, so the list is not trusted to have kept its length.
-    const size_t at = std::min(place, FRecords.size());
-    FRecords.insert(FRecords.begin() + static_cast<std::ptrdiff_t>(at), RecordLine(score, name));
-    if (FRecords.size() > TableSize)
-        FRecords.pop_back();
-    SaveRecords();
+    }
+    const std::string line = RecordLine(score, TheNameForm().AskName());
+    // Other games may have changed the table while the prompt was open: the line goes into the table as it is now.
+    bool entered = false;
+    const auto enter = [&](TRecordLines& lines) { return entered = InsertResult(lines, score, line); };
+    TTableOutcome table = UpdateRecordTable(Place(), enter, &FRecords, FLimits);
+    FRecords = std::move(table.Lines);
+    if (entered && table.Trouble)
+        TellNotKept(*table.Trouble);
 }
 
 void TRecordForm::ShowRecords()
@@ -105,6 +141,12 @@ TNameForm& TRecordForm::TheNameForm()
     if (!FOwnNameForm)
         FOwnNameForm = std::make_unique<TNameForm>();
     return *FOwnNameForm;
+}
+
+void TRecordForm::TellNotKept(TNotKept why)
+{
+    QMessageBox box(QMessageBox::Warning, NotKeptCaption(), NotKeptSentence(why, Place().Path), QMessageBox::Ok);
+    ShowModal(box);
 }
 
 void TRecordForm::CentreOnScreen()

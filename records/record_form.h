@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "records/not_kept.h"
 #include "records/record_file.h"
 #include "records/record_place.h"
+#include "records/table_lock.h"
 #include "ui/form.h"
 #include "ui_record_form.h"
 
@@ -19,10 +21,10 @@ public:
     explicit TRecordForm(QWidget* parent = nullptr);
     ~TRecordForm() override;
 
-    // Refills the list from the file, or with the default table, and writes it back unless the file was unreadable.
+    // Refills the list from the file, or with the default table, and writes the file when it is still missing.
     void LoadRecords();
-    // Enters a finished game's score when it beats a line, asking the name; keeps the table at ten lines.
-    // A table that could not be read takes no result.
+    // Enters a finished game's score when it beats a line, asking the name, into the table as it is on disk
+    // by then; keeps the table at ten lines. A result that earns a place but cannot be kept is told.
     void AddResult(int32_t score);
     // Writes the list to the file; a failure is ignored.
     void SaveRecords();
@@ -32,7 +34,11 @@ public:
     // Where the table lives; "zelmar.dat" beside the executable unless set.
     void SetRecordPlace(const TRecordPlace& place) { FPlace = place; }
     void SetRecordPath(const QString& path) { FPlace = TRecordPlace{path, {}, false}; }
-    const QString& RecordPath() const { return FPlace.Path; }
+    // Where the table lives, asked for when the table is first needed.
+    void SetRecordPlaceSource(std::function<TRecordPlace()> source);
+    const QString& RecordPath() { return Place().Path; }
+    // How long to wait for another game that holds the table.
+    void SetLockLimits(const TLockLimits& limits) { FLimits = limits; }
     // Where the run's best score comes from; with none it reads 0.
     void SetBestScoreSource(std::function<int32_t()> source) { FBestScoreSource = std::move(source); }
 
@@ -41,13 +47,17 @@ public:
 private:
     void FormCreate();
     void FormDestroy();
+    const TRecordPlace& Place();
     TNameForm& TheNameForm();
     void CentreOnScreen();
+    void TellNotKept(TNotKept why);
 
     TRecordLines FRecords;
-    TRecordPlace FPlace;
-    // The last load found a table it could not read, which must stay as it is on disk.
-    bool FTableUnread = false;
+    std::optional<TRecordPlace> FPlace;
+    std::function<TRecordPlace()> FPlaceSource;
+    TLockLimits FLimits;
+    // Why the last load found that no result could be kept now.
+    TTableTrouble FTrouble;
     std::function<int32_t()> FBestScoreSource;
     // Used only when the program made no name dialog of its own.
     std::unique_ptr<TNameForm> FOwnNameForm;

@@ -1,4 +1,4 @@
-// The two places of the table file and the loading and saving that follow from them.
+// The places of the table file.
 #include "records/record_place.h"
 
 #include <QDir>
@@ -17,30 +17,4 @@ TRecordPlace UserRecordPlace()
     return TRecordPlace{QDir(folder).filePath(QLatin1String(RecordFileName)), DefaultRecordPath(), true};
 }
 
-bool LoadRecordTable(const TRecordPlace& place, TRecordLines& lines) noexcept
-{
-    try {
-        const QFileInfo own(place.Path);
-        if (!place.StartingTable.isEmpty() && !own.exists() && !own.isSymLink()) {
-            // A starting table that cannot be read only means the user starts from the defaults.
-            LoadRecordFile(place.StartingTable, lines);
-            return true;
-        }
-    } catch (...) {
-        // Carries on with the place's own file alone.
-    }
-    return LoadRecordFile(place.Path, lines);
-}
-
-bool SaveRecordTable(const TRecordPlace& place, const TRecordLines& lines) noexcept
-{
-    if (place.Path.isEmpty())
-        return false;
-    try {
-        if (place.MakeFolders && !QDir().mkpath(QFileInfo(place.Path).absolutePath()))
-            return false;
-    } catch (...) {
-        return false;
-    }
-    return SaveRecordFile(place.Path, lines);
-}
+TRecordPlace ClassRecordPlace(const QString& path) { return TRecordPlace{path, {}, false}; }

@@ -18,9 +18,5 @@ struct TRecordPlace {
 TRecordPlace PortableRecordPlace();
 // "zelmar.dat" in the user's data folder, starting from a table beside the executable when one is there.
 TRecordPlace UserRecordPlace();
-
-// Fills the lines from the place's file, its starting table or the defaults.
-// Returns false when the place's own file exists but could not be read: it must then not be written.
-bool LoadRecordTable(const TRecordPlace& place, TRecordLines& lines) noexcept;
-// Saves to the place's file, creating its folders first when the place asks for that. Never throws.
-bool SaveRecordTable(const TRecordPlace& place, const TRecordLines& lines) noexcept;
+// The one table an administrator names for every user of the machine; its folder is never created.
+TRecordPlace ClassRecordPlace(const QString& path);

@@ -52,21 +52,37 @@ TEST(RecordFileInputs, TheInputsThatOnceBrokeTheRecordFileHold)
     ExpectAllHold(InputsIn(QStringLiteral(ZELMAR_SOURCE_DIR "/tests/data/fuzz-regressions")));
 }
 
+// An input of plain table text with Anna's score of 15000, laid out as the fuzzer's inputs are.
+std::string AnnasInput(char flags, const std::string& tables)
+{
+    std::string input(1, flags);
+    const int32_t score = 15000;
+    for (int i = 0; i < 4; ++i)
+        input += static_cast<char>((score >> (8 * i)) & 0xFF);
+    return input + '\x04' + "Anna" + tables;
+}
+
 // The check itself must notice a file whose table AddResult would change, or it would prove nothing.
 TEST(RecordFileInputs, TheCheckEntersABeatingScoreAndKeepsTen)
 {
     TRecordFileCheck check;
     ASSERT_TRUE(check.Ready());
-    std::string input(1, '\x01');
-    const int32_t score = 15000;
-    for (int i = 0; i < 4; ++i)
-        input += static_cast<char>((score >> (8 * i)) & 0xFF);
-    input += '\x04';
-    input += "Anna";
-    input += JoinRecords(DefaultRecords());
-    EXPECT_EQ(check.Check(input), "");
+    EXPECT_EQ(check.Check(AnnasInput('\x01', JoinRecords(DefaultRecords()))), "");
     EXPECT_EQ(check.Records().size(), 10u);
     EXPECT_EQ(check.Records()[2], "15000 Anna");
+}
+
+// The check must follow a table that another game changed while the prompt was open.
+TEST(RecordFileInputs, TheCheckEntersTheResultIntoTheTableAnotherGameLeft)
+{
+    TRecordFileCheck check;
+    ASSERT_TRUE(check.Ready());
+    const std::string first = JoinRecords(DefaultRecords());
+    std::string other = JoinRecords({"20000 Other", " 5000 Low"});
+    other.resize(first.size(), 'x');
+    EXPECT_EQ(check.Check(AnnasInput('\x03', first + other)), "");
+    ASSERT_EQ(check.Records().size(), 3u);
+    EXPECT_EQ(check.Records()[1], "15000 Anna");
 }
 
 } // namespace

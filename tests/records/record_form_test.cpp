@@ -215,15 +215,18 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 {
     // Root reads any file, so a folder stands for the unreadable table here.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
-    Answer(QStringLiteral("x"));
+    QString told;
+    World.Modal.Then(Told(told));
     Form.AddResult(17291);
-    EXPECT_EQ(World.Modal.Shown(), 0);
+    EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 
     ASSERT_TRUE(QDir(Dir.path()).rmdir(QStringLiteral("zelmar.dat")));
+    Answer(QStringLiteral("x"));
     Form.AddResult(17291);
-    EXPECT_EQ(World.Modal.Shown(), 1);
+    EXPECT_EQ(World.Modal.Shown(), 2);
     EXPECT_EQ(FileTable().front(), QStringLiteral("17291 x"));
 }
 
@@ -456,7 +459,10 @@ TEST_F(RecordWindow, AHugeTableLooksTheSameAsIfShownWhole)
     WriteLines(lines);
     Form.ShowRecords();
     const QImage shown = Form.grab().toImage();
-    EXPECT_LT(Form.RecordLabel->text().size(), JoinRecords(lines).size());
+    const QStringList shownLines = Form.RecordLabel->text().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(shownLines.size(), 20);
+    for (const QString& line : shownLines)
+        EXPECT_EQ(line.size(), 100);
 
     Form.RecordLabel->setText(DecodeCp1251(JoinRecords(lines)));
     Form.RecordLabel->adjustSize();

@@ -27,35 +27,39 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
     AS_ORDINARY_USER();
     const struct {
         const char* what;
-        QFile::Permissions file;
+        bool file; // a table is there before the game ends
+        QFile::Permissions fileMode;
         QFile::Permissions folder;
-        int prompts;
-        bool stored;
+        TTableTrouble told; // asked no name when set
     } cases[] = {
-        {"writable file, writable folder", ReadWrite, OpenFolder, 1, true},
-        {"writable file, read-only folder: written in place", ReadWrite, ClosedFolder, 1, true},
-        {"read-only file, writable folder", ReadOnly, OpenFolder, 1, false},
-        {"read-only file, read-only folder", ReadOnly, ClosedFolder, 1, false},
-        {"unreadable file, writable folder: never replaced", WriteOnly, OpenFolder, 0, false},
-        {"unreadable file, read-only folder: never written over", WriteOnly, ClosedFolder, 0, false},
+        {"writable file, writable folder", true, ReadWrite, OpenFolder, {}},
+        {"writable file, read-only folder: written in place", true, ReadWrite, ClosedFolder, {}},
+        {"read-only file, writable folder", true, ReadOnly, OpenFolder, TNotKept::Unwritable},
+        {"read-only file, read-only folder", true, ReadOnly, ClosedFolder, TNotKept::Unwritable},
+        {"no file, read-only folder", false, ReadWrite, ClosedFolder, TNotKept::Unwritable},
+        {"unreadable file, writable folder: never replaced", true, WriteOnly, OpenFolder, TNotKept::Unreadable},
+        {"unreadable file, read-only folder: never written over", true, WriteOnly, ClosedFolder, TNotKept::Unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
-        ASSERT_TRUE(SaveRecordFile(path, Shared));
+        if (c.file) {
+            ASSERT_TRUE(SaveRecordFile(path, Shared));
+            ASSERT_TRUE(QFile::setPermissions(path, c.fileMode));
+        }
         const std::string before = ReadBytes(path);
-        ASSERT_TRUE(QFile::setPermissions(path, c.file));
         ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
 
         ScriptedWorld world;
         TNameForm names;
         NameForm = &names;
-        world.Modal.Then([](QDialog& dialog) {
-            static_cast<TNameForm&>(dialog).NameEdit->setText(QStringLiteral("Pupil"));
-            return mrOk;
-        });
+        QString told;
+        if (c.told)
+            world.Modal.Then(Told(told));
+        else
+            world.Modal.Then(TypedName(QStringLiteral("Pupil")));
         TRecordForm form;
         form.SetRecordPath(path);
         // Above every line of the default table too, so that ranking against the defaults would store it.
@@ -63,16 +67,17 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
         NameForm = nullptr;
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
-        ASSERT_TRUE(QFile::setPermissions(path, ReadWrite));
-        EXPECT_EQ(world.Modal.Shown(), c.prompts);
-        TRecordLines lines;
-        ASSERT_TRUE(LoadRecordFile(path, lines));
-        if (c.stored)
-            EXPECT_EQ(lines, (TRecordLines{"20000 Pupil", "  900 Class", "  500 Teacher"}));
-        else
+        EXPECT_EQ(world.Modal.Shown(), 1);
+        if (c.told) {
+            EXPECT_EQ(told, NotKeptSentence(*c.told, path));
             EXPECT_EQ(ReadBytes(path), before);
+        } else {
+            TRecordLines lines;
+            ASSERT_TRUE(LoadRecordFile(path, lines));
+            EXPECT_EQ(lines, (TRecordLines{"20000 Pupil", "  900 Class", "  500 Teacher"}));
+        }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("zelmar.dat")});
+                  c.file ? QStringList{QStringLiteral("zelmar.dat")} : QStringList{});
         EXPECT_TRUE(world.Errors.empty());
     }
 }

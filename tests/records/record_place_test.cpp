@@ -5,37 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/class_table.h"
 #include "records/record_form.h"
 #include "records/record_place.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 
 namespace {
-
-// Sets an environment variable for one scope, or removes it when given no value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray* value) : FName(name), FHad(qEnvironmentVariableIsSet(name))
-    {
-        FOld = qgetenv(name);
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 class UserPlace : public RecordFolder {
 protected:
@@ -88,7 +65,7 @@ TEST_F(UserPlace, WithNoHomeThereIsNoTableRatherThanOneInASystemFolder)
     form.SetRecordPlace(place);
     form.ShowRecords();
     EXPECT_EQ(form.Records(), DefaultRecords());
-    EXPECT_FALSE(SaveRecordTable(place, DefaultRecords()));
+    EXPECT_EQ(ReadRecordTable(place).Trouble, TNotKept::NoHome);
 }
 
 TEST_F(UserPlace, TheFirstUseCreatesTheFoldersAndTheDefaultTable)
@@ -122,10 +99,9 @@ TEST_F(UserPlace, ANewUserStartsFromACopyOfTheStartingTableWhichStaysUntouched)
 TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
 {
     ASSERT_TRUE(QDir().mkpath(Place().StartingTable));
-    TRecordLines lines;
-    EXPECT_TRUE(LoadRecordTable(Place(), lines));
-    EXPECT_EQ(lines, DefaultRecords());
-    EXPECT_TRUE(SaveRecordTable(Place(), lines));
+    const TTableOutcome table = ReadRecordTable(Place());
+    EXPECT_FALSE(table.Trouble);
+    EXPECT_EQ(table.Lines, DefaultRecords());
     EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
     EXPECT_TRUE(QFileInfo(Place().StartingTable).isDir());
 }
@@ -134,13 +110,16 @@ TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
 {
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
-    TRecordLines lines;
-    EXPECT_FALSE(LoadRecordTable(Place(), lines));
-    EXPECT_EQ(lines, DefaultRecords());
+    const TTableOutcome table = ReadRecordTable(Place());
+    EXPECT_EQ(table.Trouble, TNotKept::Unreadable);
+    EXPECT_EQ(table.Lines, DefaultRecords());
     TRecordForm form;
     form.SetRecordPlace(Place());
+    QString told;
+    World.Modal.Then(Told(told));
     form.AddResult(20000);
-    EXPECT_EQ(World.Modal.Shown(), 0);
+    EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 
@@ -154,4 +133,52 @@ TEST_F(UserPlace, ADataFolderBlockedByAFileFailsQuietly)
     EXPECT_EQ(form.Records(), DefaultRecords());
     EXPECT_EQ(ReadBytes(QFileInfo(Place().Path).absolutePath()), "not a folder");
     EXPECT_TRUE(World.Errors.empty());
+}
+
+TEST_F(UserPlace, AClassTableNamedInTheSystemSettingsGoesBeforeEitherPlace)
+{
+    const QString classTable = Dir.filePath(QStringLiteral("share/class.dat"));
+    const struct {
+        const char* what;
+        std::string conf; // empty: no Zelmar.conf
+        bool perUser;
+        QString expected;
+    } cases[] = {
+        {"no settings, portable", "", false, PortableRecordPlace().Path},
+        {"no settings, installed", "", true, UserRecordPlace().Path},
+        {"settings without the key", "[Records]\nOther=1\n", true, UserRecordPlace().Path},
+        {"the class table, portable", "[Records]\nTable=" + classTable.toStdString() + "\n", false, classTable},
+        {"the class table, installed", "[Records]\nTable=" + classTable.toStdString() + "\n", true, classTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir settings;
+        if (!c.conf.empty()) {
+            ASSERT_TRUE(QDir(settings.path()).mkpath(QStringLiteral("Zelmar")));
+            WriteBytes(settings.filePath(QStringLiteral("Zelmar/Zelmar.conf")), c.conf);
+        }
+        const QByteArray dirs = QFile::encodeName(settings.path());
+        ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
+        const TRecordPlace place = ProgramRecordPlace(c.perUser);
+        EXPECT_EQ(place.Path, c.expected);
+        if (place.Path == classTable) {
+            EXPECT_TRUE(place.StartingTable.isEmpty());
+            EXPECT_FALSE(place.MakeFolders);
+        }
+    }
+}
+
+TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
+{
+    int asked = 0;
+    TRecordForm form;
+    form.SetRecordPlaceSource([&] {
+        ++asked;
+        return Place();
+    });
+    EXPECT_EQ(asked, 0);
+    form.ShowRecords();
+    form.LoadRecords();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form.RecordPath(), Place().Path);
 }

@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <csignal>
+#include <chrono>
+#include <fcntl.h>
 #include <random>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "engine/random.h"
@@ -43,28 +46,6 @@ protected:
 
     ScriptedWorld World;
     TRecordForm Form;
-};
-
-// Keeps files from growing past a size for one scope, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FHandler);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FHandler)(int) = nullptr;
 };
 
 } // namespace
@@ -190,7 +171,9 @@ TEST_F(RecordStore, AnUnreadableTableIsNotReplacedByTheDefaults)
     RandSeed = 4242;
     Form.LoadRecords();
     EXPECT_TRUE(QFileInfo(Path()).isDir());
-    EXPECT_EQ(RandSeed, 4242u);
+    // The generator stands where the skipped save of the defaults would have left it.
+    const uint32_t after = RandSeed;
+    EXPECT_EQ(after, StateAfterDraws(150));
 }
 
 TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
@@ -230,14 +213,135 @@ TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
     EXPECT_TRUE(World.Errors.empty());
 }
 
-TEST_F(RecordStore, TenMegabytesOfShortLinesLoadAndSaveByteForByte)
+TEST_F(RecordStore, AMegabyteOfShortLinesLoadsAndSavesByteForByte)
 {
-    // Short lines make the most separators: cutting the front off the text line by line would take hours.
+    // Short lines make the most separators: cutting the front off the text line by line would take minutes.
     std::string text;
-    text.reserve(10u << 20);
-    for (int i = 0; text.size() + 16 < (10u << 20); ++i)
+    text.reserve(RecordFileCap);
+    for (int i = 0; text.size() + 16 < RecordFileCap; ++i)
         text += RecordLine(i % 20000, "abc") + "\r\n";
     WriteText(text);
     Form.LoadRecords();
+    EXPECT_EQ(JoinRecords(Form.Records()), text);
+    Form.SaveRecords();
     EXPECT_EQ(FileText(), text);
+}
+
+TEST_F(RecordStore, AFileOverTheCapIsNeitherReadNorTouchedAndTheDefaultsAreShown)
+{
+    const struct {
+        const char* what;
+        off_t size;
+        bool sparse;
+        bool readable;
+    } cases[] = {
+        {"exactly 1 MiB of a table", static_cast<off_t>(RecordFileCap), false, true},
+        {"one byte over", static_cast<off_t>(RecordFileCap) + 1, false, false},
+        {"200 MB, sparse", off_t{200} << 20, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(Path()) || !QFileInfo::exists(Path()));
+        if (c.sparse) {
+            QFile file(Path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(c.size));
+        } else {
+            WriteText(std::string(static_cast<size_t>(c.size), 'x'));
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &before), 0);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const long peakBefore = usage.ru_maxrss;
+
+        Form.ShowRecords();
+        Form.grab();
+        QString told;
+        if (!c.readable)
+            World.Modal.Then(Told(told));
+        Form.AddResult(c.readable ? -1 : 20000);
+
+        getrusage(RUSAGE_SELF, &usage);
+        EXPECT_LT(usage.ru_maxrss - peakBefore, 64 * 1024) << "kilobytes more at the peak: the file was read";
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &after), 0);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_blocks, before.st_blocks);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (c.readable) {
+            EXPECT_EQ(Form.Records(), TRecordLines{std::string(RecordFileCap, 'x')});
+        } else {
+            EXPECT_EQ(Form.Records(), DefaultRecords());
+            EXPECT_EQ(Form.RecordLabel->text(), Readable(DefaultRecords()).join(QStringLiteral("\r\n")));
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Path()));
+        }
+        World.Modal = ScriptedModalRunner();
+    }
+}
+
+TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingElse)
+{
+    Form.LoadRecords();
+    const auto make = [this](const QString& name, int ageSeconds) {
+        WriteBytes(Dir.filePath(name), "left");
+        const timespec times[2] = {{time(nullptr) - ageSeconds, 0}, {time(nullptr) - ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(Dir.filePath(name)).constData(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    make(QStringLiteral("zelmar.dat.new-Ab12Cd"), 120);
+    make(QStringLiteral("zelmar.dat.new-young1"), 10);
+    make(QStringLiteral("zelmar.dat.new-Ab12C"), 120);
+    make(QStringLiteral("zelmar.dat.new-Ab12Cde"), 120);
+    make(QStringLiteral("zelmar.dat.bak"), 120);
+    make(QStringLiteral("other.dat.new-Ab12Cd"), 120);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat.new-Folder")));
+    ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("zelmar.dat.bak")), Dir.filePath(QStringLiteral("zelmar.dat.new-LinkAa"))));
+    const QStringList kept{QStringLiteral("other.dat.new-Ab12Cd"), QStringLiteral("zelmar.dat.bak"),
+                           QStringLiteral("zelmar.dat.new-Ab12C"), QStringLiteral("zelmar.dat.new-Ab12Cde"),
+                           QStringLiteral("zelmar.dat.new-Folder"), QStringLiteral("zelmar.dat.new-LinkAa"),
+                           QStringLiteral("zelmar.dat.new-young1")};
+
+    Form.LoadRecords();
+    EXPECT_EQ(Leftovers().size(), kept.size() + 1) << "a load that writes nothing removes nothing";
+    TNameForm names;
+    NameForm = &names;
+    World.Modal.Then(TypedName(QStringLiteral("x")));
+    Form.AddResult(20000);
+    NameForm = nullptr;
+    QStringList left = Leftovers();
+    left.sort();
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(SplitRecords(FileText()).front(), "20000 x");
+}
+
+TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo)
+{
+    // Each kill lands somewhere in a save; whatever it leaves, the table reads as one of the two tables.
+    const TRecordLines first = DefaultRecords();
+    TRecordLines second = first;
+    second.front() = RecordLine(30000, std::string(300, 'k'));
+    ASSERT_TRUE(SaveRecordFile(Path(), first));
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                SaveRecordFile(Path(), i % 2 ? first : second);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(Path(), lines));
+        EXPECT_TRUE(lines == first || lines == second);
+    }
+    // Make whatever the kills left an old leftover; the next save clears it.
+    for (const QString& name : Leftovers()) {
+        const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(Dir.filePath(name)).constData(), times, 0);
+    }
+    ASSERT_TRUE(SaveRecordFile(Path(), {"  1 last"}));
+    EXPECT_EQ(Leftovers(), QStringList{});
 }

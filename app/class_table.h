@@ -1,0 +1,12 @@
+// Where this program keeps its table: a class table an administrator names for the machine, or its own place.
+#pragma once
+
+#include <QString>
+
+#include "records/record_place.h"
+
+// The value of Records/Table in the system's Zelmar.conf (/etc/xdg/Zelmar, or along XDG_CONFIG_DIRS); empty when unset.
+QString ClassTableSetting();
+
+// The class table when one is named; else the per-user place for the installed program, or beside it.
+TRecordPlace ProgramRecordPlace(bool perUserTable);

@@ -1,0 +1,32 @@
+// Every read and change of the table: under its locks, from what is on disk at that moment.
+#pragma once
+
+#include <functional>
+
+#include "records/not_kept.h"
+#include "records/record_file.h"
+#include "records/record_place.h"
+#include "records/table_lock.h"
+
+struct TTableOutcome {
+    // The table as the operation left it, or as it would have been had it been written.
+    TRecordLines Lines;
+    // Why a result could not be kept in this table now; set also when nothing needed writing.
+    TTableTrouble Trouble;
+};
+
+// Changes the lines read from disk; returns whether it changed them.
+using TTableChange = std::function<bool(TRecordLines&)>;
+
+// The change that makes the table hold exactly these lines; the lines must outlive it.
+TTableChange ReplaceWith(const TRecordLines& lines);
+
+// Takes the table's locks, reads it (or the place's starting table, or the defaults), applies the change,
+// and writes the table when it changed or the file is still missing; then lets go of the locks.
+// When the table cannot be had, the change is applied to `fallback` (the defaults when there is none).
+// Leaves the generator as the write would, whether or not it happened. Never throws.
+TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
+                                const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
+
+// The table as it is on disk now, written back only when the file is still missing.
+TTableOutcome ReadRecordTable(const TRecordPlace& place, const TLockLimits& limits = {}) noexcept;

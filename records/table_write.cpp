@@ -1,0 +1,195 @@
+// WriteLockedTable: the table's owner, group and mode stay; no failure leaves half a table written by rename.
+#include "records/table_write.h"
+
+#include <cerrno>
+#include <chrono>
+#include <dirent.h>
+#include <fcntl.h>
+#include <algorithm>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "records/record_file.h"
+#include "ui/scope_guard.h"
+
+namespace {
+
+constexpr const char* TemporaryMark = ".new-";
+constexpr size_t TemporaryTail = 6;
+constexpr const char* NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A temporary file this old belongs to a game that was killed while saving.
+constexpr std::chrono::seconds LeftoverAge(60);
+
+TNotKept Reason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return TNotKept::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ELOOP:
+        return TNotKept::Unwritable;
+    default:
+        return TNotKept::SaveFailed;
+    }
+}
+
+TTableTrouble WriteAt(int fd, const std::string& data, size_t from, size_t to)
+{
+    while (from < to) {
+        const ssize_t put = ::pwrite(fd, data.data() + from, to - from, static_cast<off_t>(from));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return Reason(put < 0 ? errno : ENOSPC);
+        from += static_cast<size_t>(put);
+    }
+    return {};
+}
+
+TTableTrouble WriteAt0(int fd, const std::string& data) { return WriteAt(fd, data, 0, data.size()); }
+
+// Room for a longer table before a byte of the old one changes: reserved, or else written past its end first.
+// `rest` is set to where the part still to write ends.
+TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize, size_t& rest)
+{
+    rest = data.size();
+    if (data.size() <= oldSize)
+        return {};
+    if (::fallocate(fd, 0, 0, static_cast<off_t>(data.size())) == 0)
+        return {};
+    if (Reason(errno) == TNotKept::DiskFull)
+        return TNotKept::DiskFull;
+    const TTableTrouble trouble = WriteAt(fd, data, oldSize, data.size());
+    if (trouble && ::ftruncate(fd, static_cast<off_t>(oldSize)) != 0)
+        return Reason(errno);
+    rest = oldSize;
+    return trouble;
+}
+
+// Someone else's table, or one in a folder the player cannot write: written at offset 0, then cut to its length.
+TTableTrouble WriteInPlace(int fd, const std::string& data)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Reason(errno);
+    size_t rest = 0;
+    if (TTableTrouble trouble = MakeRoom(fd, data, static_cast<size_t>(st.st_size), rest))
+        return trouble;
+    if (TTableTrouble trouble = WriteAt(fd, data, 0, rest))
+        return trouble;
+    if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0)
+        return Reason(errno);
+    return {};
+}
+
+std::string TemporaryName(const std::string& name)
+{
+    std::random_device random;
+    std::string tail;
+    for (size_t i = 0; i < TemporaryTail; ++i)
+        tail += NameLetters[random() % 62];
+    return name + TemporaryMark + tail;
+}
+
+struct TReplaced {
+    TTableTrouble Trouble;
+    // The temporary file could not be given the old table's group: write in place instead.
+    bool KeepsGroup = true;
+};
+
+// A new file renamed over the old one; it takes the old one's group and mode when there is one.
+TReplaced Replace(const TTableFolder& folder, const std::string& name, const std::string& data,
+                  const struct stat* old)
+{
+    std::string temporary;
+    TFd fd;
+    for (int attempt = 0; attempt < 16 && !fd.Valid(); ++attempt) {
+        temporary = TemporaryName(name);
+        fd = TFd(folder.OpenEntry(temporary, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, TEntryLinks::Missing,
+                                  old ? 0600 : 0666));
+        if (!fd.Valid() && errno != EEXIST)
+            return {Reason(errno)};
+    }
+    if (!fd.Valid())
+        return {TNotKept::SaveFailed};
+    ScopeGuard removeTemporary([&] { ::unlinkat(folder.Fd(), temporary.c_str(), 0); });
+    if (old && (::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid) != 0 ||
+                ::fchmod(fd.Get(), old->st_mode & 07777) != 0))
+        return {{}, false};
+    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
+        return {trouble};
+    if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
+        return {Reason(errno)};
+    removeTemporary.Dismiss();
+    return {};
+}
+
+bool OlderThanALeftover(const struct stat& st)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::seconds(st.st_mtim.tv_sec) + LeftoverAge < std::chrono::duration_cast<std::chrono::seconds>(now);
+}
+
+// Temporary files of this game's own pattern and this player's, left by a game killed while saving.
+void RemoveLeftovers(const TTableFolder& folder, const std::string& name)
+{
+    const int fd = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st {};
+        if (IsOwnTemporaryName(name, entry->d_name) &&
+            ::fstatat(folder.Fd(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && OlderThanALeftover(st))
+            ::unlinkat(folder.Fd(), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+bool IsOwnTemporaryName(const std::string& name, const std::string& entry)
+{
+    const std::string prefix = name + TemporaryMark;
+    if (entry.size() != prefix.size() + TemporaryTail || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return entry.find_first_not_of(NameLetters, prefix.size()) == std::string::npos;
+}
+
+TTableTrouble WriteLockedTable(const TTableFolder& folder, const std::string& name, const TTableLock& lock,
+                               const std::string& data)
+{
+    // A larger table would not be read again: it would lose every line.
+    if (data.size() > RecordFileCap)
+        return TNotKept::SaveFailed;
+    if (lock.FolderLocked())
+        RemoveLeftovers(folder, name);
+    if (lock.TableExists()) {
+        if (!lock.TableWritable())
+            return TNotKept::Unwritable;
+        // A link is written through, so that it keeps pointing at the shared table.
+        const bool own = lock.TableStat().st_uid == ::geteuid();
+        if (own && lock.FolderLocked() && lock.Links() != TEntryLinks::Link) {
+            const TReplaced replaced = Replace(folder, name, data, &lock.TableStat());
+            if (replaced.KeepsGroup)
+                return replaced.Trouble;
+        }
+        return WriteInPlace(lock.TableFd(), data);
+    }
+    if (!lock.FolderLocked())
+        return TNotKept::Unwritable;
+    if (lock.Links() == TEntryLinks::Link) {
+        const TFd fd(folder.OpenEntry(name, O_RDWR | O_CREAT, TEntryLinks::Link, 0666));
+        return fd.Valid() ? WriteInPlace(fd.Get(), data) : TTableTrouble(Reason(errno));
+    }
+    return Replace(folder, name, data, nullptr).Trouble;
+}

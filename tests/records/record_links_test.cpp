@@ -1,0 +1,160 @@
+// Links and owners: root never follows a planted link, and a class table keeps its owner, group and mode.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "records/name_form.h"
+#include "records/record_form.h"
+#include "tests/records/records_support.h"
+#include "tests/records/table_player.h"
+#include "tests/support/scripted.h"
+
+namespace {
+
+struct Ids {
+    uid_t User = 0;
+    gid_t Group = 0;
+};
+
+// The user nobody and the group nogroup, as setpriv gives them to the ordinary-user tests.
+bool Nobody(Ids& ids)
+{
+    const passwd* user = getpwnam("nobody");
+    const group* grp = getgrnam("nogroup");
+    if (!user || !grp)
+        return false;
+    ids = {user->pw_uid, grp->gr_gid};
+    return true;
+}
+
+std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+struct stat Stat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(Path8(path).c_str(), &st);
+    return st;
+}
+
+} // namespace
+
+TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
+{
+    Ids nobody;
+    if (geteuid() != 0 || !Nobody(nobody))
+        GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
+    const struct {
+        const char* what;
+        bool shared;          // world-writable and sticky, as /tmp is
+        const char* entry;    // the link's name
+        bool nobodysLink;     // else root's own
+        bool nobodysFolder;
+        bool followed;
+    } cases[] = {
+        {"another user's table link in a shared folder", true, "zelmar.dat", true, false, false},
+        {"another user's lock link in a shared folder", true, "zelmar.dat.lock", true, false, false},
+        {"the player's own link in a shared folder", true, "zelmar.dat", false, false, true},
+        {"the folder owner's link in a shared folder", true, "zelmar.dat", true, true, true},
+        {"another user's link outside a shared folder", false, "zelmar.dat", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir shared;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("precious"));
+        ASSERT_TRUE(SaveRecordFile(target, {"  900 Target"}));
+        const std::string targetBytes = ReadBytes(target);
+        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), c.shared ? 01777 : 0755), 0);
+        if (c.nobodysFolder) {
+            ASSERT_EQ(::chown(Path8(shared.path()).c_str(), nobody.User, nobody.Group), 0);
+        }
+        const QString table = shared.filePath(QStringLiteral("zelmar.dat"));
+        const QString link = shared.filePath(QString::fromLatin1(c.entry));
+        if (link != table) {
+            ASSERT_TRUE(SaveRecordFile(table, DefaultRecords()));
+        }
+        ASSERT_EQ(::symlink(Path8(target).c_str(), Path8(link).c_str()), 0);
+        if (c.nobodysLink) {
+            ASSERT_EQ(::lchown(Path8(link).c_str(), nobody.User, nobody.Group), 0);
+        }
+        const std::string tableBytes = ReadBytes(table);
+
+        ScriptedWorld world;
+        TNameForm names;
+        NameForm = &names;
+        TRecordForm form;
+        form.SetRecordPath(table);
+        QString told;
+        world.Modal.Then(c.followed ? TypedName(QStringLiteral("Root")) : Told(told));
+        form.AddResult(20000);
+        NameForm = nullptr;
+        EXPECT_EQ(world.Modal.Shown(), 1);
+        EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << "the link itself stays";
+        if (c.followed) {
+            TRecordLines lines;
+            ASSERT_TRUE(LoadRecordFile(target, lines));
+            EXPECT_EQ(lines.front(), "20000 Root");
+        } else {
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::Unwritable, table));
+            EXPECT_EQ(ReadBytes(target), targetBytes);
+            EXPECT_EQ(ReadBytes(table), tableBytes);
+        }
+        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
+    }
+}
+
+TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
+{
+    PLAYER_OR_TEST();
+    Ids nobody;
+    if (geteuid() != 0 || !Nobody(nobody))
+        GTEST_SKIP() << "a table owned by another user needs root to set up";
+    const struct {
+        const char* what;
+        mode_t folderMode; // the class folder, the teacher's (root's), of the students' group
+    } cases[] = {
+        {"in the teacher's folder", 0755},
+        {"in a folder the class may write", 02775},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir settings;
+        ASSERT_EQ(::chmod(Path8(dir.path()).c_str(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("class"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chown(Path8(folder).c_str(), 0, nobody.Group), 0);
+        ASSERT_EQ(::chmod(Path8(folder).c_str(), c.folderMode), 0);
+        const QString table = folder + QStringLiteral("/zelmar.dat");
+        ASSERT_TRUE(SaveRecordFile(table, DefaultRecords()));
+        ASSERT_EQ(::chown(Path8(table).c_str(), 0, nobody.Group), 0);
+        ASSERT_EQ(::chmod(Path8(table).c_str(), 0664), 0);
+        const struct stat before = Stat(table);
+        ASSERT_TRUE(QDir(settings.path()).mkpath(QStringLiteral("Zelmar")));
+        WriteBytes(settings.filePath(QStringLiteral("Zelmar/Zelmar.conf")), "[Records]\nTable=" + Path8(table) + "\n");
+        ASSERT_EQ(::chmod(Path8(settings.path()).c_str(), 0755), 0);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings.path());
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        TPlayer student(TPlayerPart{"add", {}, 20000}, env, true);
+        ASSERT_TRUE(student.WaitFor("prompt")) << student.Output().toStdString();
+        student.Type("Student");
+        EXPECT_TRUE(student.WaitFor("done")) << student.Output().toStdString();
+        EXPECT_TRUE(student.Finish());
+        EXPECT_FALSE(student.Output().contains("told")) << student.Output().toStdString();
+
+        const struct stat after = Stat(table);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(table, lines));
+        EXPECT_EQ(lines.front(), "20000 Student");
+    }
+}

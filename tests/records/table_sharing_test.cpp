@@ -1,0 +1,138 @@
+// Several games on one table at once, as real processes: every result kept, locks waited for and taken over.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <memory>
+#include <vector>
+
+#include "records/name_form.h"
+#include "records/record_form.h"
+#include "tests/records/records_support.h"
+#include "tests/records/table_player.h"
+#include "tests/support/ordinary_user.h"
+#include "tests/support/scripted.h"
+
+namespace {
+
+constexpr auto OpenFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr auto ClosedFolder = QFile::ReadOwner | QFile::ExeOwner;
+
+// How often each meeting of games is played through; a lost result shows in the first runs.
+constexpr int Runs = 5;
+
+// A system settings folder whose Zelmar.conf names the class table.
+void NameClassTable(const QTemporaryDir& settings, const QString& table)
+{
+    ASSERT_TRUE(QDir(settings.path()).mkpath(QStringLiteral("Zelmar")));
+    WriteBytes(settings.filePath(QStringLiteral("Zelmar/Zelmar.conf")),
+               "[Records]\nTable=" + QFile::encodeName(table).toStdString() + "\n");
+}
+
+} // namespace
+
+TEST(TableSharing, GamesThatFinishTogetherKeepEveryResult)
+{
+    PLAYER_OR_TEST();
+    AS_ORDINARY_USER();
+    const struct {
+        const char* what;
+        int players;
+        bool folderWritable;
+        bool classTable; // the installed program, finding the table through the system settings
+    } cases[] = {
+        {"two portable copies", 2, true, false},
+        {"five portable copies", 5, true, false},
+        {"two copies in place, in a folder the players cannot write", 2, false, false},
+        {"two installed copies on the class table", 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int run = 0; run < Runs; ++run) {
+            SCOPED_TRACE(run);
+            QTemporaryDir dir;
+            QTemporaryDir settings;
+            const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+            ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderWritable ? OpenFolder : ClosedFolder));
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            if (c.classTable) {
+                NameClassTable(settings, path);
+                env.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings.path());
+            }
+            std::vector<std::unique_ptr<TPlayer>> players;
+            for (int i = 0; i < c.players; ++i)
+                players.push_back(std::make_unique<TPlayer>(TPlayerPart{"add", c.classTable ? QString() : path, 20000 + i}, env));
+            // Every prompt is open before the first is answered: no game holds the table meanwhile.
+            for (auto& player : players)
+                ASSERT_TRUE(player->WaitFor("prompt")) << player->Output().toStdString();
+            for (int i = 0; i < c.players; ++i) {
+                players[i]->Type("P" + QByteArray::number(i));
+                EXPECT_TRUE(players[i]->WaitFor("done")) << players[i]->Output().toStdString();
+                EXPECT_TRUE(players[i]->Finish());
+                EXPECT_FALSE(players[i]->Output().contains("told")) << players[i]->Output().toStdString();
+            }
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+            TRecordLines lines;
+            ASSERT_TRUE(LoadRecordFile(path, lines));
+            for (int i = 0; i < c.players; ++i)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), RecordLine(20000 + i, "P" + std::to_string(i))), lines.end())
+                    << "the result of player " << i << " was lost";
+            EXPECT_EQ(lines.size(), 10u);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("zelmar.dat")});
+        }
+    }
+}
+
+TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
+{
+    PLAYER_OR_TEST();
+    AS_ORDINARY_USER();
+    const struct {
+        const char* what;
+        bool folderWritable; // else the lock on the file alone guards it
+        bool killed;
+    } cases[] = {
+        {"stalled, lock file and file lock", true, false},
+        {"killed, lock file and file lock", true, true},
+        {"stalled, file lock alone", false, false},
+        {"killed, file lock alone", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        const std::string before = ReadBytes(path);
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderWritable ? OpenFolder : ClosedFolder));
+        TPlayer holder(TPlayerPart{"hold", path}, QProcessEnvironment::systemEnvironment());
+        ASSERT_TRUE(holder.WaitFor("held")) << holder.Output().toStdString();
+        if (c.killed)
+            holder.Kill();
+
+        ScriptedWorld world;
+        TNameForm names;
+        NameForm = &names;
+        TRecordForm form;
+        form.SetRecordPath(path);
+        // A killed game's locks are taken at once; waiting out a long limit would show as a refusal below.
+        TLockLimits limits;
+        limits.Wait = std::chrono::milliseconds(c.killed ? 60000 : 1500);
+        form.SetLockLimits(limits);
+        QString told;
+        world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
+        form.AddResult(20000);
+        NameForm = nullptr;
+        EXPECT_EQ(world.Modal.Shown(), 1);
+        if (c.killed) {
+            EXPECT_EQ(form.Records().front(), "20000 After");
+        } else {
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::NoLock, path));
+            EXPECT_EQ(ReadBytes(path), before);
+            EXPECT_TRUE(holder.Finish());
+        }
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+    }
+}
