@@ -47,8 +47,9 @@ TEST(KeyMeaningTest, EveryKeyAndChord)
     for (const Case& c : cases) {
         const TKeyMeaning meaning = KeyMeaning(c.key, c.modifiers);
         EXPECT_EQ(meaning.Command, c.command) << std::hex << c.key << " " << c.modifiers.toInt();
-        if (c.command == C::ToggleBit)
+        if (c.command == C::ToggleBit) {
             EXPECT_EQ(meaning.Bit, c.bit) << std::hex << c.key;
+        }
     }
 }
 
