@@ -276,6 +276,19 @@ TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
     }
 }
 
+TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndAClickWhilePausedLeavesItForTheResume)
+{
+    PlaceRow(0, 4);
+    Key(Qt::Key_Up);
+    const QImage framed = form->FBuffer;
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->FBuffer, PauseCover()) << "no frame on the cover";
+    Release(Qt::LeftButton, 100, 350);
+    Release(Qt::LeftButton, 100, 20);
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->FBuffer, framed);
+}
+
 TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
 {
     form->show();
@@ -391,7 +404,7 @@ TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
     EXPECT_FALSE(form->Paused());
     dialog.hide();
 
-    for (int repeats = 0; repeats < 3; ++repeats) {
+    for (int repeats = 0; repeats < 4; ++repeats) { // an odd number of toggles would hide the repeats
         QKeyEvent held(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"), repeats > 0);
         QApplication::sendEvent(form.get(), &held);
     }

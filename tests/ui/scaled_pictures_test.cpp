@@ -93,6 +93,10 @@ TEST(ScaledPictures, MissingVariantsFallBackToTheSmallerOnes)
     EXPECT_EQ(fitted.pixel(10, 8), QColor(Qt::red).rgb());
     EXPECT_TRUE(LoadPicture(folder.filePath(QStringLiteral("absent.png")), 2).isNull());
     EXPECT_TRUE(LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString&) { return QImage(); }).isNull());
+    const QImage fromPlain = LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString& path) {
+        return path.contains(QLatin1Char('@')) ? QImage() : QImage(path);
+    });
+    EXPECT_EQ(fromPlain.size(), QSize(100, 124)) << "an unreadable 2x variant gives way to the 1x picture";
 }
 
 TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)

@@ -314,7 +314,8 @@ TEST_P(RendererAtRatio, PauseWordIsCentredOnTheBoard)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.center().x(), 289 * ratio, 4 * ratio);
     EXPECT_NEAR(ink.center().y(), 198 * ratio, 12 * ratio);
-    EXPECT_NEAR(ink.height(), 54 * ratio, 14 * ratio) << "72 px letters in logical pixels";
+    EXPECT_NEAR(ink.height(), 65 * ratio, 4 * ratio) << "72 px letters, from the top of П to the tail of у";
+    EXPECT_NEAR(ink.width(), 203 * ratio, 4 * ratio) << "in bold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RendererAtRatio, ::testing::Values(1.0, 2.0));
