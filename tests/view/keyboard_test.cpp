@@ -91,6 +91,11 @@ TEST_F(KeyboardTest, SelectionMovesOverActiveRowsOnly)
         s.up ? selection.MoveUp() : selection.MoveDown();
         EXPECT_EQ(selection.Row(), s.row);
     }
+    PlaceRow(0, 1); // an active row below: a step onto a solved row would fall back to it
+    selection.MoveUp();
+    ASSERT_EQ(selection.Row(), 3);
+    selection.MoveDown();
+    EXPECT_EQ(selection.Row(), 1) << "down over the solved row";
 }
 
 TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
