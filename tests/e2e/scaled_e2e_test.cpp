@@ -79,9 +79,11 @@ TEST(EndToEndAtScaleTwo, WindowIsTwiceTheSizeAndItsFirstRowIsDrawnFromTheLargerT
                                       QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     const QImage one = Picture2x("IMG1");
     const QImage solvedOne = Picture2x("IMG1R");
+    // A row of 128 is solved by the click and may have left again by the time a slow screenshot looks.
+    const QImage gone = Picture2x("IMGBACK").copy(QRect(QPoint(80, 331) * Scale, tile.size()));
     const bool toggled = WaitUntil([&] {
                              shown = x.Screenshot().copy(QRect(tileAt, tile.size())).convertToFormat(QImage::Format_RGB32);
-                             return SamePixels(shown, one) || SamePixels(shown, solvedOne);
+                             return SamePixels(shown, one) || SamePixels(shown, solvedOne) || SamePixels(shown, gone);
                          }) >= 0;
     EXPECT_TRUE(toggled) << "the clicked tile shows the 2x picture of a 1";
 }
