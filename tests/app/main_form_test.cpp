@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTest>
+#include <QTimer>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
@@ -292,6 +293,19 @@ TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
     }
 }
 
+TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndAClickWhilePausedLeavesItForTheResume)
+{
+    PlaceRow(0, 4);
+    Key(Qt::Key_Up);
+    const QImage framed = form->FBuffer;
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->FBuffer, PauseCover()) << "no frame on the cover";
+    Release(Qt::LeftButton, 100, 350);
+    Release(Qt::LeftButton, 100, 20);
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->FBuffer, framed);
+}
+
 TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
 {
     form->show();
@@ -335,6 +349,70 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     EXPECT_FALSE(form->isVisible()) << "Ctrl+Q closes the main window";
 }
 
+// Ctrl+Q takes the close box's path, which ends the program: the event loop returns.
+TEST_F(MainFormTest, CtrlQEndsTheProgram)
+{
+    form->show();
+    QTimer::singleShot(0, form.get(), [this] { Key(Qt::Key_Q, Qt::ControlModifier); });
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(stuck) << "the program went on after Ctrl+Q";
+    EXPECT_FALSE(form->isVisible());
+}
+
+// An ended game waits in its dialogs; neither P nor minimising pauses it, so nothing marks the caption.
+TEST_F(MainFormTest, AnEndedGameTakesNoPauseAndItsCaptionStaysPlain)
+{
+    PlaceRow(0, 4);
+    form->DrawBoard();
+    const QString caption = form->windowTitle();
+    const QImage board = form->FBuffer;
+    GameOver = true;
+    Key(Qt::Key_P);
+    form->show();
+    form->showMinimized();
+    EXPECT_FALSE(form->Paused());
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->FBuffer, board) << "no cover";
+    form->showNormal();
+    form->NewGame();
+    EXPECT_EQ(form->windowTitle(), caption) << "the next game starts with the plain caption";
+    Key(Qt::Key_P);
+    EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
+}
+
+TEST_F(MainFormTest, AClickBesideTheRowsHidesTheFrameToo)
+{
+    PlaceRow(0, 4);
+    Key(Qt::Key_Up);
+    ASSERT_NE(form->FBuffer, PlainBoard());
+    Release(Qt::LeftButton, 100, 20); // the top place, empty
+    EXPECT_EQ(RowBits[0], TRowBits{});
+    EXPECT_EQ(form->FBuffer, PlainBoard());
+}
+
+// The board is drawn again when a solved row leaves, whether or not rows are left on it.
+TEST_F(MainFormTest, ASolvedRowLeavingIsRedrawnAtOnce)
+{
+    PlaceRow(0, 4);
+    PlaceRow(1, 8);
+    Release(Qt::LeftButton, 80 + 5 * 53 + 25, 396 - 65 + 31); // bit 2 of row 0
+    world.Clock.Advance(1);
+    ASSERT_EQ(RowKind[0], RowSolved);
+    EXPECT_EQ(form->FBuffer, PlainBoard()) << "shown green";
+    world.Clock.Advance(1000);
+    ASSERT_EQ(RowTarget[0], 8);
+    EXPECT_EQ(form->FBuffer, PlainBoard()) << "gone from the board, the row of 8 one place lower";
+    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+}
+
 TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
 {
     PlaceRow(0, 4);
@@ -347,7 +425,7 @@ TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
     EXPECT_FALSE(form->Paused());
     dialog.hide();
 
-    for (int repeats = 0; repeats < 3; ++repeats) {
+    for (int repeats = 0; repeats < 4; ++repeats) { // an odd number of toggles would hide the repeats
         QKeyEvent held(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"), repeats > 0);
         QApplication::sendEvent(form.get(), &held);
     }

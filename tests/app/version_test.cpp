@@ -25,7 +25,7 @@ QString CraftExecutable(const QTemporaryDir& dir, const QByteArray& record)
     objcopy.start(QStringLiteral("objcopy"), {QStringLiteral("--add-section"),
                                              QStringLiteral(".zelmar_version=") + recordFile,
                                              QStringLiteral("/bin/true"), out});
-    EXPECT_TRUE(objcopy.waitForFinished()) << "objcopy from binutils crafts the records";
+    EXPECT_TRUE(objcopy.waitForFinished(60000)) << "objcopy from binutils crafts the records";
     EXPECT_EQ(objcopy.exitCode(), 0);
     return out;
 }

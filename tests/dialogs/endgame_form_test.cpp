@@ -35,7 +35,7 @@ int RunModal(TEndGameForm& form, const std::function<void()>& player)
 // The widget that takes the keys once the dialog window is active.
 QWidget* FocusedOnceActive(TEndGameForm& form)
 {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     return QApplication::focusWidget();
 }
 

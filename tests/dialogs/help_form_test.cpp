@@ -22,9 +22,9 @@ QWidget* OpenFromGame(THelpForm& form, QWidget& game)
 {
     game.show();
     game.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&game));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&game, 60000));
     form.ShowAndRaise();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
     return QApplication::focusWidget();
 }
@@ -97,10 +97,10 @@ TEST(HelpForm, ModelessAndBroughtToTheFrontWhenShownAgain)
     EXPECT_FALSE(form.isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     game.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game, 60000));
     const QPoint place = form.pos();
     form.ShowAndRaise();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     EXPECT_EQ(form.pos(), place);
     EXPECT_EQ(QApplication::topLevelWidgets().count(&form), 1);
     form.hide();

@@ -146,6 +146,34 @@ TEST_F(LinkLabel, OnlyALeftReleaseInsideAfterAPressClicks)
     }
 }
 
+// Placed in its panel as the main window's layout places it: where the release counts is the label's own
+// rectangle, corner to corner, not its place in the panel.
+TEST(LinkLabelInAPanel, AReleaseCountsInsideTheLabelsOwnRectangle)
+{
+    UrlRecorder desktop;
+    QWidget panel;
+    panel.resize(159, 27);
+    TzvURLLabel label(&panel);
+    label.setText(QStringLiteral("http://zelmar.example/"));
+    label.setGeometry(16, 4, 135, 16);
+    panel.show();
+    const struct {
+        QPoint press, release;
+        int clicks;
+    } cases[] = {
+        {{0, 0}, {0, 0}, 1},          {{5, 2}, {5, 2}, 1},       {{134, 15}, {134, 15}, 1},
+        {{60, 8}, {0, 15}, 1},        {{60, 8}, {-1, 8}, 0},     {{60, 8}, {60, -1}, 0},
+        {{60, 8}, {135, 8}, 0},       {{60, 8}, {60, 16}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.release.x()) + "," + std::to_string(c.release.y()));
+        desktop.Urls.clear();
+        QTest::mousePress(&label, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(static_cast<int>(desktop.Urls.size()), c.clicks);
+    }
+}
+
 TEST_F(LinkLabel, ADisabledLabelDoesNothing)
 {
     QSignalSpy clicks(&Label, &TzvURLLabel::clicked);

@@ -1,7 +1,8 @@
 // The real program in a real X server: its window, the first row on its timer, a click, a row solved from the
-// keyboard with a pause, and whole games.
+// keyboard, a pause, and whole games, each timed against the real clock.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "records/record_file.h"
@@ -20,55 +21,43 @@ protected:
     {
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
         game.emplace(x, Prepare());
-        const auto window = x.WaitForWindow(MainCaption, 15000);
+        const auto window = x.WaitForWindow(MainCaption);
         ASSERT_TRUE(window) << "the main window shows with its version caption";
+        shownAt = game->SinceStart();
         main = *window;
         client = x.Geometry(main);
     }
 
-    // Polls screenshots for up to a second until the pixel has the colour.
     bool WaitForPixel(QPoint at, QRgb colour)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1000) {
-            if (Near(x.Screenshot().pixel(at), colour, 10))
-                return true;
-            Pause(30);
-        }
-        return false;
+        return WaitUntil([&] { return Near(x.Screenshot().pixel(at), colour, 10); }) >= 0;
     }
 
     // A point inside the leftmost tile of a row, away from its digit, in screen coordinates.
-    QPoint TileProbe(int row) const { return client.topLeft() + QPoint(1 + 80 + 8, 41 + 46 + 331 - 65 * row + 31); }
+    QPoint TileProbe(int row) const { return ColumnProbe(row, 0); }
+    // The same inside tile column k (0 leftmost).
+    QPoint ColumnProbe(int row, int k) const
+    {
+        return client.topLeft() + QPoint(1 + 80 + 53 * k + 8, 41 + 46 + 331 - 65 * row + 31);
+    }
     QPoint TileCentre(int row) const { return client.topLeft() + QPoint(1 + 80 + 25, 41 + 46 + 331 - 65 * row + 31); }
     QRgb TileColour(int row) { return x.Screenshot().pixel(TileProbe(row)); }
 
-    // Polls a screenshot until the probe of the row has the colour; returns the time it took, or -1.
-    qint64 WaitForTile(int row, QRgb colour, int timeoutMs)
+    // Waits until the probe of the row has the colour; returns the time it took, or -1.
+    qint64 WaitForTile(int row, QRgb colour)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < timeoutMs) {
-            if (Near(TileColour(row), colour))
-                return waited.elapsed();
-            Pause(40);
-        }
-        return -1;
+        return WaitUntil([&] { return Near(TileColour(row), colour); });
     }
 
-    // Whether the leftmost tile of the row comes to show a 1, active or solved, within two seconds.
+    // Whether the leftmost tile of the row comes to show a 1, active or solved; a row of 128 is solved by it
+    // and may have left again by the time a slow screenshot looks, so the bare background counts too.
     bool ShowsAOne(int row)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            const QRgb c = TileColour(row);
-            if (Near(c, Img1Orange) || Near(c, SolvedGreen))
-                return true;
-            Pause(30);
-        }
-        return false;
+        const QRgb background = QImage(QStringLiteral(":/images/IMGBACK.bmp")).pixel(80 + 8, 331 - 65 * row + 31);
+        return WaitUntil([&] {
+                   const QRgb c = TileColour(row);
+                   return Near(c, Img1Orange) || Near(c, SolvedGreen) || Near(c, background, 10);
+               }) >= 0;
     }
 
     // How many rows show an active tile at their left, from the bottom up.
@@ -97,15 +86,18 @@ protected:
     std::optional<GameProcess> game;
     QString main;
     QRect client;
+    // When the main window was seen, from the program's start.
+    qint64 shownAt = 0;
 };
 
 TEST_F(EndToEnd, WindowFirstRowAndAClick)
 {
     EXPECT_EQ(client.size(), QSize(580, 580));
-    ASSERT_GE(WaitForTile(0, Img0Grey, 4000), 0) << "the first row arrives";
+    ASSERT_GE(WaitForTile(0, Img0Grey), 0) << "the first row arrives";
     const qint64 arrived = game->SinceStart();
-    EXPECT_GE(arrived, 900);
-    EXPECT_LE(arrived, 3500) << "about a second after start";
+    EXPECT_GE(arrived, 1000) << "not before its second";
+    // Its countdown starts as the window is made, before it shows; a loaded machine only makes it look later.
+    EXPECT_LE(arrived - shownAt, 3000) << "about a second after start";
     const QPoint at = TileCentre(0);
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                       QStringLiteral("click"), QStringLiteral("1")});
@@ -114,7 +106,7 @@ TEST_F(EndToEnd, WindowFirstRowAndAClick)
 
 TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
 {
-    ASSERT_GE(WaitForTile(0, Img0Grey, 4000), 0);
+    ASSERT_GE(WaitForTile(0, Img0Grey), 0);
     const QPoint at = TileCentre(0);
     const QPoint below = client.topLeft() + QPoint(at.x() - client.left(), 41 + 46 + 396 + 40);
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
@@ -124,61 +116,67 @@ TEST_F(EndToEnd, ReleaseBelowTheBoardAfterAPressOnItActsOnTheBottomRow)
     EXPECT_TRUE(ShowsAOne(0)) << "the pointer stays with the board from press to release";
 }
 
-// A point inside tile column k (0 leftmost) of a row, away from its digit, in screen coordinates.
-QPoint ColumnProbe(const QRect& client, int row, int k)
-{
-    return client.topLeft() + QPoint(1 + 80 + 53 * k + 8, 41 + 46 + 331 - 65 * row + 31);
-}
-
 bool ShowsActiveTile(QRgb c) { return Near(c, Img0Grey) || Near(c, Img1Orange); }
 
-TEST_F(EndToEnd, DigitKeysSolveARowAndPauseStopsTheClock)
+TEST_F(EndToEnd, DigitKeysSolveARowThatLeavesASecondLater)
 {
     const QRgb paleCyan = qRgb(0xCC, 0xFF, 0xFF);
     const QPoint frameCorner = client.topLeft() + QPoint(1 + 78, 41 + 46 + 329);
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 4000 && ActiveRows() == 0) // its leftmost tile is orange for 128
-        Pause(40);
-    ASSERT_EQ(ActiveRows(), 1) << "the first row arrives";
+    ASSERT_GE(WaitUntil([&] { return ActiveRows() > 0; }), 0) << "the first row arrives";
     EXPECT_NE(x.Screenshot().pixel(frameCorner), paleCyan) << "no frame before a key";
-    Key(main, "Up"); // the only row stays selected
+    Key(main, "Down"); // the lowest row stays selected, however many have come
     EXPECT_TRUE(WaitForPixel(frameCorner, paleCyan)) << "a key shows the frame";
 
-    // Level 0 targets have one bit: try each key, keep the one that turns the row green, clear the others.
-    QElapsedTimer solvedAt;
-    for (int digit = 1; digit <= 8 && !solvedAt.isValid(); ++digit) {
+    // Level 0 targets have one bit: each key turns its tile orange (a wrong bit, cleared again) or the row green.
+    QElapsedTimer sent;
+    qint64 solvedAt = -1;
+    int solvingDigit = 0;
+    for (int digit = 1; digit <= 8 && solvedAt < 0; ++digit) {
         const QByteArray key = (digit % 2 ? "KP_" : "") + QByteArray::number(digit); // keypad and main row
+        const QPoint probe = ColumnProbe(0, digit - 1);
+        sent.start();
         Key(main, key.constData());
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1500 && !solvedAt.isValid()) {
-            const QRgb c = x.Screenshot().pixel(ColumnProbe(client, 0, digit - 1));
-            if (Near(c, SolvedGreen))
-                solvedAt.start();
-            else if (Near(c, Img1Orange) && waited.elapsed() > 200)
-                break; // a wrong bit: it stays orange
-            Pause(30);
+        QRgb shown = 0;
+        ASSERT_GE(WaitUntil([&] {
+                      shown = x.Screenshot().pixel(probe);
+                      return Near(shown, SolvedGreen) || Near(shown, Img1Orange);
+                  }),
+                  0)
+            << "digit " << digit << " toggles its tile";
+        if (Near(shown, SolvedGreen)) {
+            solvedAt = sent.elapsed();
+            solvingDigit = digit;
+            break;
         }
-        if (!solvedAt.isValid())
-            Key(main, key.constData());
+        Key(main, key.constData());
+        ASSERT_GE(WaitUntil([&] { return Near(x.Screenshot().pixel(probe), Img0Grey); }), 0) << "and back";
     }
-    ASSERT_TRUE(solvedAt.isValid()) << "one digit key solves the row";
+    ASSERT_GE(solvedAt, 0) << "one digit key solves the row";
 
-    // Pause right after a row arrives, so the add timer has most of its 5 s left.
-    waited.restart();
-    while (waited.elapsed() < 3000 && Near(x.Screenshot().pixel(ColumnProbe(client, 0, 0)), SolvedGreen))
-        Pause(40);
-    Pause(300);
-    const int before = ActiveRows();
-    waited.restart();
-    while (waited.elapsed() < 7000 && ActiveRows() == before)
-        Pause(20);
-    const int rows = ActiveRows();
-    ASSERT_EQ(rows, before + 1) << "the next row of the add timer";
-    Key(main, "p");
+    const QPoint probe = ColumnProbe(0, solvingDigit - 1);
+    ASSERT_GE(WaitUntil([&] { return !Near(x.Screenshot().pixel(probe), SolvedGreen); }), 0) << "the row leaves";
+    const qint64 left = sent.elapsed();
+    EXPECT_GE(left, 1000) << "not before a second after the key";
+    EXPECT_LE(left - solvedAt, 3000) << "about a second after it turned green";
+}
+
+TEST_F(EndToEnd, PauseKeepsTheTimeLeftUntilTheNextRow)
+{
+    const QRgb paleCyan = qRgb(0xCC, 0xFF, 0xFF);
     const QString pausedCaption = QStringLiteral("^Zelmar\\. Версия 1\\.0\\.1\\.47 — пауза$");
-    ASSERT_TRUE(x.WaitForWindow(pausedCaption, 3000)) << "the caption tells of the pause";
+    ASSERT_GE(WaitUntil([&] { return ActiveRows() > 0; }), 0) << "the first row arrives";
+    const int before = ActiveRows();
+    ASSERT_GE(WaitUntil([&] { return ActiveRows() > before; }), 0) << "the next row of the add timer";
+    QElapsedTimer sinceArrival;
+    sinceArrival.start();
+    const int rows = ActiveRows();
+
+    // Halfway through the interval, so that the time left and a whole interval differ by seconds.
+    const int pauseAt = 2500;
+    EXPECT_TRUE(HoldsFor(pauseAt - static_cast<int>(sinceArrival.elapsed()), [&] { return ActiveRows() == rows; }));
+    const qint64 pausedAt = sinceArrival.elapsed();
+    Key(main, "p");
+    ASSERT_TRUE(x.WaitForWindow(pausedCaption)) << "the caption tells of the pause";
     const QImage covered = x.Screenshot();
     EXPECT_FALSE(ShowsActiveTile(covered.pixel(TileProbe(0)))) << "the board is covered";
     int word = 0;
@@ -186,20 +184,18 @@ TEST_F(EndToEnd, DigitKeysSolveARowAndPauseStopsTheClock)
         for (int dy = 170; dy < 230; ++dy)
             word += Near(covered.pixel(client.topLeft() + QPoint(1 + dx, 41 + 46 + dy)), paleCyan, 10);
     EXPECT_GT(word, 300) << "with the word in pale cyan";
+    EXPECT_TRUE(HoldsFor(5000, [&] { return ActiveRows() == 0; })) << "covered for longer than a whole interval";
 
-    Pause(6000); // longer than a whole interval
-    EXPECT_EQ(ActiveRows(), 0) << "still covered";
-    Key(main, "Pause");
     QElapsedTimer resumed;
     resumed.start();
-    ASSERT_TRUE(x.WaitForWindow(MainCaption, 3000)) << "the caption loses its mark";
-    EXPECT_EQ(ActiveRows(), rows) << "no row came during the pause";
-    while (resumed.elapsed() < 8000 && ActiveRows() == rows)
-        Pause(40);
+    Key(main, "Pause");
+    ASSERT_TRUE(x.WaitForWindow(MainCaption)) << "the caption loses its mark";
+    ASSERT_GE(WaitUntil([&] { return ActiveRows() > rows; }), 0) << "the next row comes after the resume";
     const qint64 arrived = resumed.elapsed();
-    EXPECT_EQ(ActiveRows(), rows + 1) << "the next row comes after the resume";
-    EXPECT_GE(arrived, 2500) << "with the time the add timer had left, nearly 5 s";
-    EXPECT_LE(arrived, 6500);
+    EXPECT_EQ(ActiveRows(), rows + 1);
+    const qint64 timeLeft = 5000 - pausedAt;
+    EXPECT_GE(arrived, timeLeft - 1500) << "no row came during the pause";
+    EXPECT_LE(arrived, timeLeft + 1800) << "with the time the add timer had left, not a whole interval";
 }
 
 } // namespace
@@ -227,31 +223,36 @@ protected:
 TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
 {
     // Left alone, rows come at 1, 6, 11, 16, 21 and 26 s; the tick at 31 s finds the board full.
-    auto prompt = x.WaitForWindow(NamePromptCaption, 40000);
+    auto prompt = x.WaitForWindow(NamePromptCaption);
     ASSERT_TRUE(prompt) << "a score of 0 beats -99: the name is asked first";
     const qint64 endedAt = game->SinceStart();
-    EXPECT_GE(endedAt, 30000);
-    EXPECT_LE(endedAt, 35000) << "about 31 s after start";
+    EXPECT_GE(endedAt, 30900);
+    EXPECT_LE(endedAt - shownAt, 34000) << "about 31 s after start";
     Key(*prompt, "ctrl+a");
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Tester")});
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    auto dialog = x.WaitForWindow(EndDialogCaption, 5000);
+    auto dialog = x.WaitForWindow(EndDialogCaption);
     ASSERT_TRUE(dialog) << "then the end dialog";
     EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "  -99 x"})) << "the table was saved before the end dialog";
 
+    QElapsedTimer again;
+    again.start();
     Key(*dialog, "Return");
-    ASSERT_GE(WaitForTile(0, Img0Grey, 1500), 0) << "the next game's first row comes at once";
+    const qint64 firstRow = WaitForTile(0, Img0Grey);
+    ASSERT_GE(firstRow, 0) << "the next game's first row";
+    EXPECT_LE(again.elapsed(), 4000) << "comes at once, not an interval later";
     EXPECT_FALSE(Near(TileColour(1), Img0Grey)) << "and only one row";
-    const qint64 restartedAt = game->SinceStart();
+    const qint64 rowSeen = again.elapsed();
 
-    prompt = x.WaitForWindow(NamePromptCaption, 40000);
+    prompt = x.WaitForWindow(NamePromptCaption);
     ASSERT_TRUE(prompt) << "the second game ends too";
-    EXPECT_NEAR(game->SinceStart() - restartedAt, 30000, 3000);
+    EXPECT_GE(again.elapsed(), 29900) << "rows at 0, 5, ... 25 s; the tick at 30 s finds the board full";
+    EXPECT_LE(again.elapsed() - rowSeen, 33000);
     Key(*prompt, "Return"); // the edit still holds the last name
-    dialog = x.WaitForWindow(EndDialogCaption, 5000);
+    dialog = x.WaitForWindow(EndDialogCaption);
     ASSERT_TRUE(dialog);
     Key(*dialog, "Escape");
-    ASSERT_TRUE(game->Process().waitForFinished(10000)) << "Escape finishes the program";
+    ASSERT_TRUE(game->Process().waitForFinished(WaitLimitMs)) << "Escape finishes the program";
     EXPECT_EQ(game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game->Process().exitCode(), 0);
     EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "    0 Tester", "  -99 x"}));

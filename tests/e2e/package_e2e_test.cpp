@@ -203,19 +203,18 @@ TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(home.path());
         game.start(program, {});
-        ASSERT_TRUE(game.waitForStarted(5000));
+        ASSERT_TRUE(game.waitForStarted(WaitLimitMs));
 
-        const auto main = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "), 15000);
+        const auto main = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "));
         ASSERT_TRUE(main) << "the main window shows with the version read from the stripped program";
         const QPoint star = x.Geometry(*main).topLeft() + QPoint(208 + 14, 5 + 15);
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(star.x()),
                                           QString::number(star.y()), QStringLiteral("click"), QStringLiteral("1")});
-        EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Zelmar$"), 5000)) << "the records window opens";
+        EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Zelmar$"))) << "the records window opens";
         const QString table = home.filePath(QStringLiteral(".local/share/Zelmar/zelmar.dat"));
-        for (int i = 0; i < 100 && !QFile::exists(table); ++i)
-            Pause(50);
+        EXPECT_GE(WaitUntil([&] { return QFile::exists(table); }), 0) << "the table is written";
         game.kill();
-        game.waitForFinished(5000);
+        game.waitForFinished(WaitLimitMs);
 
         TRecordLines lines;
         EXPECT_TRUE(LoadRecordFile(table, lines)) << "the table is in the user's data folder";

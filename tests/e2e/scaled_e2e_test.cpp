@@ -2,8 +2,6 @@
 // drawn from the 2x pictures.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "tests/e2e/x_session.h"
 
 namespace {
@@ -50,7 +48,7 @@ TEST(EndToEndAtScaleTwo, WindowIsTwiceTheSizeAndItsFirstRowIsDrawnFromTheLargerT
     XSession x(QSize(1920, 1600));
     ASSERT_TRUE(x.Started()) << "Xvfb must start";
     GameProcess game(x, {}, {QStringLiteral("QT_SCALE_FACTOR=2")});
-    const auto window = x.WaitForWindow(MainCaption, 15000);
+    const auto window = x.WaitForWindow(MainCaption);
     ASSERT_TRUE(window) << "the main window shows with its version caption";
     const QRect client = x.Geometry(*window);
     EXPECT_EQ(client.size(), QSize(580, 580) * Scale);
@@ -60,14 +58,10 @@ TEST(EndToEndAtScaleTwo, WindowIsTwiceTheSizeAndItsFirstRowIsDrawnFromTheLargerT
     ASSERT_EQ(tile.size(), QSize(100, 124));
     const QPoint tileAt = client.topLeft() + QPoint(1 + 80, 41 + 46 + 331) * Scale;
     QImage shown;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 5000) {
+    WaitUntil([&] {
         shown = x.Screenshot().copy(QRect(tileAt, tile.size())).convertToFormat(QImage::Format_RGB32);
-        if (SamePixels(shown, tile))
-            break;
-        Pause(50);
-    }
+        return SamePixels(shown, tile);
+    });
     EXPECT_TRUE(SamePixels(shown, tile)) << "the first row's leftmost tile is the 2x picture, pixel for pixel";
     EXPECT_FALSE(MadeOfDoubledPixels(shown));
 
@@ -85,13 +79,12 @@ TEST(EndToEndAtScaleTwo, WindowIsTwiceTheSizeAndItsFirstRowIsDrawnFromTheLargerT
                                       QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     const QImage one = Picture2x("IMG1");
     const QImage solvedOne = Picture2x("IMG1R");
-    waited.restart();
-    bool toggled = false;
-    while (!toggled && waited.elapsed() < 2000) {
-        shown = x.Screenshot().copy(QRect(tileAt, tile.size())).convertToFormat(QImage::Format_RGB32);
-        toggled = SamePixels(shown, one) || SamePixels(shown, solvedOne);
-        Pause(30);
-    }
+    // A row of 128 is solved by the click and may have left again by the time a slow screenshot looks.
+    const QImage gone = Picture2x("IMGBACK").copy(QRect(QPoint(80, 331) * Scale, tile.size()));
+    const bool toggled = WaitUntil([&] {
+                             shown = x.Screenshot().copy(QRect(tileAt, tile.size())).convertToFormat(QImage::Format_RGB32);
+                             return SamePixels(shown, one) || SamePixels(shown, solvedOne) || SamePixels(shown, gone);
+                         }) >= 0;
     EXPECT_TRUE(toggled) << "the clicked tile shows the 2x picture of a 1";
 }
 

@@ -8,6 +8,30 @@
 
 void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
+qint64 WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() >= timeoutMs)
+            return -1;
+        Pause(PollMs);
+    }
+    return waited.elapsed();
+}
+
+bool HoldsFor(int ms, const std::function<bool()>& condition)
+{
+    QElapsedTimer watched;
+    watched.start();
+    do {
+        if (!condition())
+            return false;
+        Pause(PollMs);
+    } while (watched.elapsed() < ms);
+    return condition();
+}
+
 bool Near(QRgb pixel, QRgb wanted, int tolerance)
 {
     return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance && std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
@@ -16,29 +40,29 @@ bool Near(QRgb pixel, QRgb wanted, int tolerance)
 
 XSession::XSession(QSize screen)
 {
+    // The server picks a free display itself and writes its number once it takes connections, so suites
+    // that run at once never claim the same one.
     const QString mode = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    for (int n = 90; n < 140; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        const QString display = QStringLiteral(":%1").arg(n);
-        FServer.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                               mode, QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
-        if (!FServer.waitForStarted(5000))
-            return;
-        for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-            Pause(50);
-        if (FServer.state() == QProcess::Running) {
-            FDisplay = display;
-            return;
-        }
-    }
+    FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), mode, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!FServer.waitForStarted(WaitLimitMs))
+        return;
+    QByteArray written;
+    const bool ready = WaitUntil([&] {
+        FServer.waitForReadyRead(100);
+        written += FServer.readAllStandardOutput();
+        return written.contains('\n') || FServer.state() != QProcess::Running;
+    });
+    bool number = false;
+    const int display = written.trimmed().toInt(&number);
+    if (ready && number && FServer.state() == QProcess::Running)
+        FDisplay = QStringLiteral(":%1").arg(display);
 }
 
 XSession::~XSession()
 {
     FServer.terminate();
-    FServer.waitForFinished(5000);
+    FServer.waitForFinished(WaitLimitMs);
 }
 
 QString XSession::Run(const QString& program, const QStringList& args, int timeoutMs)
@@ -59,23 +83,24 @@ QImage XSession::Screenshot()
     env.insert(QStringLiteral("DISPLAY"), FDisplay);
     import.setProcessEnvironment(env);
     import.start(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    import.waitForFinished(10000);
+    import.waitForFinished(WaitLimitMs);
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 std::optional<QString> XSession::WaitForWindow(const QString& pattern, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        const QString ids = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                           QStringLiteral("--name"), pattern})
-                                .trimmed();
-        if (!ids.isEmpty())
-            return ids.split(QLatin1Char('\n')).front();
-        Pause(50);
-    }
-    return std::nullopt;
+    QString ids;
+    const qint64 waited = WaitUntil(
+        [&] {
+            ids = Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+                      .trimmed();
+            return !ids.isEmpty();
+        },
+        timeoutMs);
+    if (waited < 0)
+        return std::nullopt;
+    return ids.split(QLatin1Char('\n')).front();
 }
 
 QRect XSession::Geometry(const QString& window)
@@ -105,13 +130,13 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
     FProcess.setWorkingDirectory(QDir::tempPath());
     FStarted.start();
     FProcess.start(copy, {});
-    FProcess.waitForStarted(5000);
+    FProcess.waitForStarted(WaitLimitMs);
 }
 
 GameProcess::~GameProcess()
 {
     if (FProcess.state() != QProcess::NotRunning) {
         FProcess.kill();
-        FProcess.waitForFinished(5000);
+        FProcess.waitForFinished(WaitLimitMs);
     }
 }

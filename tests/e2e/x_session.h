@@ -10,9 +10,15 @@
 #include <functional>
 #include <optional>
 
+// The limit of every wait for the real program or an X client: far beyond what any of them takes on a
+// loaded machine, well inside a test's own timeout.
+constexpr int WaitLimitMs = 60000;
+// How often a wait looks again.
+constexpr int PollMs = 30;
+
 class XSession {
 public:
-    // A server with one screen of the given size in pixels.
+    // A server with one screen of the given size in pixels, on a display it chose as free.
     explicit XSession(QSize screen = QSize(1280, 1024));
     ~XSession();
     XSession(const XSession&) = delete;
@@ -20,10 +26,10 @@ public:
 
     bool Started() const { return !FDisplay.isEmpty(); }
     // Runs an X client to completion and returns its standard output.
-    QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000);
+    QString Run(const QString& program, const QStringList& args, int timeoutMs = WaitLimitMs);
     QImage Screenshot();
     // Polls until a visible window's name matches the pattern; returns its id.
-    std::optional<QString> WaitForWindow(const QString& pattern, int timeoutMs);
+    std::optional<QString> WaitForWindow(const QString& pattern, int timeoutMs = WaitLimitMs);
     QRect Geometry(const QString& window);
     QString Display() const { return FDisplay; }
 
@@ -52,5 +58,9 @@ private:
 
 // Whether a colour is within a tolerance of another, channel by channel.
 bool Near(QRgb pixel, QRgb wanted, int tolerance = 30);
-// Sleeps without blocking Qt's own processing; for the real program's real time only.
+// Sleeps between two looks of a wait.
 void Pause(int ms);
+// Looks until the condition holds; returns the time it took, or -1 when the limit passed first.
+qint64 WaitUntil(const std::function<bool()>& condition, int timeoutMs = WaitLimitMs);
+// Whether the condition holds at every look for the given time: how a test shows that something does not happen.
+bool HoldsFor(int ms, const std::function<bool()>& condition);

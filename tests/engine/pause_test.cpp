@@ -84,6 +84,26 @@ TEST_F(PauseTest, PauseDuringTheSpawnsWaitHoldsItAndResumeLetsItFinish)
     EXPECT_LE(due, 30401 + 5000) << "a fresh countdown from the end of the spawn";
 }
 
+// A removal and the next row falling due together after a resume: the row leaves first, so the spawn
+// does not wait for it.
+TEST_F(PauseTest, ARowDueWithARemovalAfterAResumeComesAtOnce)
+{
+    Advance(1000); // the first row; the next is due at 6000
+    PlaceRow(1, 3);
+    Advance(3999);
+    game->Solve(0);
+    Advance(1); // the first stage at 5000; the row leaves at 6000, with the next row due
+    ASSERT_EQ(RowKind[0], RowSolved);
+    Advance(500);
+    game->SetPaused(true);
+    Advance(10000);
+    game->SetPaused(false);
+    Advance(500);
+    EXPECT_EQ(RowTarget[0], 3) << "the solved row has left";
+    EXPECT_EQ(game->FRowCount, 2) << "and the next row came with it";
+    EXPECT_EQ(world.Clock.DueTime(game->AddTimer), 16000 + 5000) << "without a wait for the removal";
+}
+
 TEST_F(PauseTest, ClicksDoNothingWhilePaused)
 {
     game->AddTimer.SetEnabled(false);

@@ -256,8 +256,12 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
     if (screens.size() < 2 || qFuzzyCompare(screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio()))
         GTEST_SKIP() << "needs two screens of different ratios";
     TEndGameForm endGame(form.get());
+    THelpForm help;
+    TRecordForm records;
     SetRow(0, RowActive, 200, 3);
     form->show();
+    help.show(); // a window that is open when it is moved
+    records.show();
     form->DrawBoard();
     const QScreen* start = form->screen();
     QScreen* other = start == screens[0] ? screens[1] : screens[0];
@@ -265,13 +269,16 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         const qreal wanted = screen->devicePixelRatio();
         SCOPED_TRACE(wanted);
         form->setScreen(screen);
-        endGame.setScreen(screen);
+        for (QWidget* window : std::initializer_list<QWidget*>{&endGame, &help, &records})
+            window->setScreen(screen);
         QCoreApplication::processEvents();
         ASSERT_DOUBLE_EQ(form->devicePixelRatio(), wanted);
         EXPECT_EQ(form->FBuffer.size(), QSize(qRound(578 * wanted), qRound(396 * wanted)));
         EXPECT_DOUBLE_EQ(form->ImageTop->pixmap().devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(form->FCellImages[ciZero].devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(endGame.Image1->pixmap().devicePixelRatio(), wanted);
+        EXPECT_DOUBLE_EQ(help.Image1->pixmap().devicePixelRatio(), wanted);
+        EXPECT_DOUBLE_EQ(records.Image1->pixmap().devicePixelRatio(), wanted);
         EXPECT_EQ(CellWidth, 50);
         // The board was drawn again at once, from the new tiles.
         const QImage tile = Pixels(LoadBitmapResource(QStringLiteral("IMG0"), wanted));

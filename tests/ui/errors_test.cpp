@@ -6,6 +6,7 @@
 #include <QObject>
 #include <climits>
 #include <new>
+#include <stdexcept>
 
 #include "engine/checked.h"
 #include "tests/support/scripted.h"
@@ -30,10 +31,12 @@ TEST(ErrorHandler, GuardedReportsEachKindOfFault)
     Guarded([] { CheckedMul(1 << 20, 1 << 12); });
     Guarded([] { TCheckedArray<int, 3>{}[3]; });
     Guarded([] { throw std::bad_alloc(); });
+    Guarded([] { throw std::runtime_error("disk full"); });
     Guarded([] { throw 42; });
     EXPECT_EQ(world.Errors, (std::vector<std::string>{"Целочисленное переполнение", "Целочисленное переполнение",
                                                       "Целочисленное переполнение", "Ошибка проверки диапазона",
-                                                      "Недостаточно памяти", "Неизвестная ошибка"}));
+                                                      "Недостаточно памяти", "Ошибка: disk full",
+                                                      "Неизвестная ошибка"}));
 }
 
 TEST(ErrorHandler, AnExceptionInAnEventHandlerStopsAtTheApplication)
@@ -43,6 +46,35 @@ TEST(ErrorHandler, AnExceptionInAnEventHandlerStopsAtTheApplication)
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&target, &event);
     EXPECT_EQ(world.Errors, std::vector<std::string>{"Целочисленное переполнение"});
+}
+
+// Reports made while an event holds them reach the handler from the event loop, once the outermost holder
+// ends; a message already waiting is not queued twice, but comes again once it has been shown.
+TEST(ErrorHandler, HeldReportsComeOnceFromTheEventLoop)
+{
+    ScriptedWorld world;
+    {
+        const TReportsAfterThisEvent outer;
+        {
+            const TReportsAfterThisEvent inner;
+            ReportError("a");
+            ReportError("b");
+            ReportError("a");
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(world.Errors.empty()) << "the outer event still runs";
+    }
+    EXPECT_TRUE(world.Errors.empty()) << "not inside the event that ends";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(world.Errors, (std::vector<std::string>{"a", "b"}));
+    {
+        const TReportsAfterThisEvent again;
+        ReportError("a");
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(world.Errors, (std::vector<std::string>{"a", "b", "a"}));
+    ReportError("c");
+    EXPECT_EQ(world.Errors.back(), "c") << "outside an event, at once";
 }
 
 } // namespace

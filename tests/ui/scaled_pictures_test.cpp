@@ -54,6 +54,31 @@ TEST(ScaledPictures, LoadingFitsTheVariantToTheRatio)
     EXPECT_EQ(LoadPicture(QStringLiteral("IMG0.bmp"), 1), QImage(QStringLiteral(":/images/IMG0.bmp")));
 }
 
+// Between variants the picture is the larger one made smaller, smoothly: neither the smaller one enlarged
+// nor the larger one thinned out pixel by pixel.
+TEST(ScaledPictures, AFractionalRatioSmoothlyShrinksTheLargerVariant)
+{
+    const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    const struct {
+        qreal ratio;
+        const char* name;
+        const char* larger;
+        const char* smaller;
+    } cases[] = {{1.5, "IMG1.bmp", "IMG1@2x.png", "IMG1.bmp"},
+                 {1.25, "TOP.bmp", "TOP@2x.png", "TOP.bmp"},
+                 {2.5, "IMG1.bmp", "IMG1@3x.png", "IMG1@2x.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage loaded = pixels(LoadPicture(QString::fromLatin1(c.name), c.ratio));
+        const QSize size = loaded.size();
+        const QImage larger(QStringLiteral(":/images/") + QLatin1String(c.larger));
+        const QImage smaller(QStringLiteral(":/images/") + QLatin1String(c.smaller));
+        EXPECT_EQ(loaded, pixels(larger.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        EXPECT_NE(loaded, pixels(smaller.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        EXPECT_NE(loaded, pixels(larger.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+}
+
 // A picture of the caller's own without larger variants, or an unreadable one, still gives what exists.
 TEST(ScaledPictures, MissingVariantsFallBackToTheSmallerOnes)
 {
@@ -68,6 +93,10 @@ TEST(ScaledPictures, MissingVariantsFallBackToTheSmallerOnes)
     EXPECT_EQ(fitted.pixel(10, 8), QColor(Qt::red).rgb());
     EXPECT_TRUE(LoadPicture(folder.filePath(QStringLiteral("absent.png")), 2).isNull());
     EXPECT_TRUE(LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString&) { return QImage(); }).isNull());
+    const QImage fromPlain = LoadPicture(QStringLiteral("IMG0.bmp"), 2, [](const QString& path) {
+        return path.contains(QLatin1Char('@')) ? QImage() : QImage(path);
+    });
+    EXPECT_EQ(fromPlain.size(), QSize(100, 124)) << "an unreadable 2x variant gives way to the 1x picture";
 }
 
 TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)

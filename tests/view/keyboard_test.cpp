@@ -96,6 +96,11 @@ TEST_F(KeyboardTest, SelectionMovesOverActiveRowsOnly)
         s.up ? selection.MoveUp() : selection.MoveDown();
         EXPECT_EQ(selection.Row(), s.row);
     }
+    PlaceRow(0, 1); // an active row below: a step onto a solved row would fall back to it
+    selection.MoveUp();
+    ASSERT_EQ(selection.Row(), 3);
+    selection.MoveDown();
+    EXPECT_EQ(selection.Row(), 1) << "down over the solved row";
 }
 
 TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
@@ -124,6 +129,29 @@ TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
     ASSERT_EQ(selection.Row(), 1);
     game->RemoveRow(1); // gone without being seen solved
     EXPECT_EQ(selection.Row(), 0);
+}
+
+// A row below the selected one leaves: the selection moves down with its row, not staying at its place,
+// where the row above has come.
+TEST_F(KeyboardTest, DigitsFollowTheSelectedRowWhenARowBelowLeaves)
+{
+    PlaceRow(0, 1);
+    PlaceRow(1, 2);
+    PlaceRow(2, 4);
+    PlaceRow(3, 8);
+    Press(TKeyCommand::SelectAbove);
+    Press(TKeyCommand::SelectAbove);
+    ASSERT_EQ(keys.FramedRow(), 2);
+    game->Solve(0);
+    Advance(1001);
+    ASSERT_EQ(RowTarget[1], 4);
+    ASSERT_EQ(RowTarget[2], 8);
+    EXPECT_EQ(keys.FramedRow(), 1);
+    Digit(6); // 4 is 2^2, the sixth tile
+    EXPECT_EQ(RowBits[1][2], 1) << "the row of 4, one place lower";
+    EXPECT_EQ(RowBits[2], TRowBits{}) << "not the row of 8 that came into its place";
+    Advance(1);
+    EXPECT_EQ(RowKind[1], RowSolved);
 }
 
 TEST_F(KeyboardTest, DigitsPlayTheSelectedRowLikeClicks)

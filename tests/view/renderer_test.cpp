@@ -282,4 +282,111 @@ TEST_F(RendererTest, AWrongOneGetsItsTileOnlyWhenOneIsGivenAndOnlyInAnActiveRow)
     EXPECT_FALSE(WrongOne(1, 2)) << "a solved row";
 }
 
+// The same board at a pixel ratio of 1 and of 2: the buffer holds the device's pixels, every position is logical.
+class RendererAtRatio : public ::testing::TestWithParam<qreal> {
+protected:
+    void SetUp() override
+    {
+        ResetBoardState();
+        ratio = GetParam();
+        const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+        for (int i = 0; i < 6; ++i)
+            cells[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
+        background = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+        buffer = QImage(qRound(578 * ratio), qRound(396 * ratio), QImage::Format_RGB32);
+        buffer.setDevicePixelRatio(ratio);
+    }
+    void TearDown() override { ResetBoardState(); }
+
+    void SetRow(int row, uint8_t kind, int32_t target, int32_t value)
+    {
+        RowKind[row] = kind;
+        RowTarget[row] = target;
+        NumberToBits(value, RowBits[row]);
+    }
+    // A logical rectangle in the buffer's device pixels.
+    QRect Device(const QRect& logical) const
+    {
+        return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
+                     qRound(logical.height() * ratio));
+    }
+    int Count(const QRect& logical, QRgb colour) const
+    {
+        const QRect band = Device(logical);
+        int n = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                n += buffer.pixel(x, y) == colour;
+        return n;
+    }
+
+    qreal ratio = 1;
+    TBoardRenderer renderer;
+    TCellImages cells;
+    QImage background;
+    QImage buffer;
+};
+
+// One number as a target and as a value: white at the left, grey at the right, whichever was drawn first.
+TEST_P(RendererAtRatio, ANumberKeepsItsColourAsTargetAndAsValue)
+{
+    const QRect targetBand(0, 396 - 65 + 15, 77, 36), valueBand(507, 396 - 65 + 15, 71, 36);
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    const struct {
+        int32_t target, value;
+    } frames[] = {{188, 148}, {148, 3}, {3, 3}, {77, 188}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::to_string(f.target) + "/" + std::to_string(f.value));
+        SetRow(0, f.target == f.value ? RowSolved : RowActive, f.target, f.value);
+        renderer.Draw(buffer, cells, background);
+        EXPECT_GT(Count(targetBand, white), 10);
+        EXPECT_EQ(Count(targetBand, grey), 0);
+        EXPECT_GT(Count(valueBand, grey), 10);
+        EXPECT_EQ(Count(valueBand, white), 0);
+    }
+}
+
+TEST_P(RendererAtRatio, SelectionFrameRingsTheRowInLogicalPixels)
+{
+    const QColor paleCyan(0xCC, 0xFF, 0xFF);
+    for (int r = 0; r < 6; ++r)
+        SetRow(r, RowActive, 1 << r, 1);
+    for (int row : {0, 5}) {
+        SCOPED_TRACE(row);
+        renderer.Draw(buffer, cells, background);
+        const QImage plain = buffer.copy();
+        renderer.DrawSelection(buffer, row);
+        const QRect outer = Device(QRect(78, 396 - (row + 1) * 65 - 2, 425, 66));
+        const QRect inner = Device(QRect(80, 396 - (row + 1) * 65, 421, 62));
+        int ring = 0, changed = 0;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x) {
+                const QPoint p(x, y);
+                if (outer.contains(p) && !inner.contains(p))
+                    ring += buffer.pixelColor(p) == paleCyan;
+                else
+                    changed += buffer.pixel(p) != plain.pixel(p);
+            }
+        EXPECT_EQ(ring, outer.width() * outer.height() - inner.width() * inner.height()) << "the whole ring";
+        EXPECT_EQ(changed, 0) << "and nothing else";
+    }
+}
+
+TEST_P(RendererAtRatio, PauseWordIsCentredOnTheBoard)
+{
+    renderer.DrawPauseCover(buffer, background);
+    QRect ink;
+    for (int y = 0; y < buffer.height(); ++y)
+        for (int x = 0; x < buffer.width(); ++x)
+            if (buffer.pixel(x, y) != background.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), 289 * ratio, 4 * ratio);
+    EXPECT_NEAR(ink.center().y(), 198 * ratio, 12 * ratio);
+    EXPECT_NEAR(ink.height(), 65 * ratio, 4 * ratio) << "72 px letters, from the top of П to the tail of у";
+    EXPECT_NEAR(ink.width(), 203 * ratio, 4 * ratio) << "in bold";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RendererAtRatio, ::testing::Values(1.0, 2.0));
+
 } // namespace
