@@ -293,7 +293,7 @@ TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
     }
 }
 
-TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndAClickWhilePausedLeavesItForTheResume)
+TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndTheClickThatResumesLeavesIt)
 {
     PlaceRow(0, 4);
     Key(Qt::Key_Up);
@@ -301,9 +301,8 @@ TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndAClickWhilePausedLeavesItForTh
     Key(Qt::Key_P);
     EXPECT_EQ(form->FBuffer, PauseCover()) << "no frame on the cover";
     Release(Qt::LeftButton, 100, 350);
-    Release(Qt::LeftButton, 100, 20);
-    Key(Qt::Key_P);
-    EXPECT_EQ(form->FBuffer, framed);
+    EXPECT_FALSE(form->Paused()) << "a click on the cover resumes";
+    EXPECT_EQ(form->FBuffer, framed) << "and, touching no cell, leaves the frame";
 }
 
 TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)

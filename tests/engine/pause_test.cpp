@@ -95,9 +95,9 @@ TEST_F(PauseTest, ARowDueWithARemovalAfterAResumeComesAtOnce)
     Advance(1); // the first stage at 5000; the row leaves at 6000, with the next row due
     ASSERT_EQ(RowKind[0], RowSolved);
     Advance(500);
-    game->SetPaused(true);
+    game->HoldPause(TPauseHolder::Key);
     Advance(10000);
-    game->SetPaused(false);
+    game->ReleasePause(TPauseHolder::Key);
     Advance(500);
     EXPECT_EQ(RowTarget[0], 3) << "the solved row has left";
     EXPECT_EQ(game->FRowCount, 2) << "and the next row came with it";

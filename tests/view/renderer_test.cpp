@@ -372,17 +372,18 @@ TEST_P(RendererAtRatio, SelectionFrameRingsTheRowInLogicalPixels)
     }
 }
 
-TEST_P(RendererAtRatio, PauseWordIsCentredOnTheBoard)
+TEST_P(RendererAtRatio, PauseWordIsCentredInItsBand)
 {
     renderer.DrawPauseCover(buffer, background);
+    // The word stands alone above the line that says how to go on (from y 212 down).
     QRect ink;
-    for (int y = 0; y < buffer.height(); ++y)
+    for (int y = 0; y < qRound(212 * ratio); ++y)
         for (int x = 0; x < buffer.width(); ++x)
             if (buffer.pixel(x, y) != background.pixel(x, y))
                 ink |= QRect(x, y, 1, 1);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.center().x(), 289 * ratio, 4 * ratio);
-    EXPECT_NEAR(ink.center().y(), 198 * ratio, 12 * ratio);
+    EXPECT_NEAR(ink.center().y(), 165 * ratio, 12 * ratio) << "the middle of its band, 120 to 210";
     EXPECT_NEAR(ink.height(), 65 * ratio, 4 * ratio) << "72 px letters, from the top of П to the tail of у";
     EXPECT_NEAR(ink.width(), 203 * ratio, 4 * ratio) << "in bold";
 }
