@@ -21,7 +21,7 @@ public:
         FSession.start(QStringLiteral("dbus-run-session"),
                        {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                         QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat")});
-        if (!FSession.waitForStarted(10000))
+        if (!FSession.waitForStarted(WaitLimitMs))
             return;
         QElapsedTimer waited;
         waited.start();
@@ -32,7 +32,7 @@ public:
     ~PrivateBus()
     {
         FSession.closeWriteChannel(); // cat ends, and the session with its bus and its daemons
-        if (!FSession.waitForFinished(10000))
+        if (!FSession.waitForFinished(WaitLimitMs))
             FSession.kill();
         FSession.waitForFinished(5000);
     }
@@ -65,7 +65,7 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
     GameProcess game(x, {},
                      {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + bus.Address(),
                       QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"), QStringLiteral("LANG=C.UTF-8")});
-    const auto window = x.WaitForWindow(MainCaption, 30000);
+    const auto window = x.WaitForWindow(MainCaption);
     ASSERT_TRUE(window) << "the main window shows";
 
     const auto read = [&](const QString& pattern) {

@@ -29,14 +29,14 @@ TEST(EndToEndCommandLine, ScaleSetsTheWindowsSize)
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(QDir::tempPath());
         game.start(QStringLiteral(ZELMAR_EXECUTABLE), {QStringLiteral("--scale"), QLatin1String(c.scale)});
-        ASSERT_TRUE(game.waitForStarted(10000));
-        const auto window = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "), 30000);
+        ASSERT_TRUE(game.waitForStarted(WaitLimitMs));
+        const auto window = x.WaitForWindow(QStringLiteral("^Zelmar\\. Версия "));
         EXPECT_TRUE(window) << "the main window shows";
         if (window) {
             EXPECT_EQ(x.Geometry(*window).size(), c.client);
         }
         game.kill();
-        game.waitForFinished(10000);
+        game.waitForFinished(WaitLimitMs);
     }
 }
 

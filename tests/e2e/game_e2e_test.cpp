@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
         game.emplace(x, Prepare());
         const auto window = x.WaitForWindow(MainCaption);
-        ASSERT_TRUE(window) << "the main window shows with its version caption";
+        ASSERT_TRUE(window) << "the main window shows with its version caption; " << game->State();
         shownAt = game->SinceStart();
         main = *window;
         client = x.Geometry(main);

@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
         // The new-game window's settings go to a folder of the test's own, not the user's.
         game.emplace(x, std::function<void(const QString&)>{}, QStringList{QStringLiteral("XDG_CONFIG_HOME=") + config.path()});
-        const auto window = x.WaitForWindow(RunningCaption, 15000);
+        const auto window = x.WaitForWindow(RunningCaption);
         ASSERT_TRUE(window) << "the main window shows with its version caption";
         main = *window;
         client = x.Geometry(main);
@@ -61,17 +61,17 @@ protected:
 TEST_F(LearnerEndToEnd, AClickEndsThePauseAndCtrlNOpensTheNewGameWindowWhichEscapeCloses)
 {
     Key(main, "p");
-    ASSERT_TRUE(x.WaitForWindow(PausedCaption, 5000)) << "P pauses";
+    ASSERT_TRUE(x.WaitForWindow(PausedCaption)) << "P pauses";
     Click(client.topLeft() + QPoint(1 + 289, 41 + 46 + 60)); // the covered board, away from the link
-    EXPECT_TRUE(x.WaitForWindow(RunningCaption, 5000)) << "a click resumes";
+    EXPECT_TRUE(x.WaitForWindow(RunningCaption)) << "a click resumes";
 
     Key(main, "ctrl+n");
-    const auto window = x.WaitForWindow(NewGameCaption, 5000);
+    const auto window = x.WaitForWindow(NewGameCaption);
     ASSERT_TRUE(window) << "Ctrl+N opens the window";
-    EXPECT_TRUE(x.WaitForWindow(PausedCaption, 5000)) << "with the game paused";
+    EXPECT_TRUE(x.WaitForWindow(PausedCaption)) << "with the game paused";
     Key(*window, "Escape");
-    EXPECT_TRUE(WaitUntilGone(NewGameCaption, 5000)) << "Escape closes it";
-    EXPECT_TRUE(x.WaitForWindow(RunningCaption, 5000)) << "and the game runs again";
+    EXPECT_TRUE(WaitUntilGone(NewGameCaption, WaitLimitMs)) << "Escape closes it";
+    EXPECT_TRUE(x.WaitForWindow(RunningCaption)) << "and the game runs again";
     EXPECT_EQ(game->Process().state(), QProcess::Running);
 }
 

@@ -133,6 +133,14 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
     FProcess.waitForStarted(WaitLimitMs);
 }
 
+std::string GameProcess::State()
+{
+    const QString how = FProcess.state() == QProcess::NotRunning
+                            ? QStringLiteral("the game ended with status %1").arg(FProcess.exitCode())
+                            : QStringLiteral("the game runs");
+    return (how + QStringLiteral("; stderr: ") + QString::fromLocal8Bit(FProcess.readAllStandardError())).toStdString();
+}
+
 GameProcess::~GameProcess()
 {
     if (FProcess.state() != QProcess::NotRunning) {

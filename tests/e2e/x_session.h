@@ -49,6 +49,8 @@ public:
     qint64 SinceStart() const { return FStarted.elapsed(); }
     QString Folder() const { return FFolder.path(); }
     QProcess& Process() { return FProcess; }
+    // Whether the game still runs, or how it ended, with what it wrote to stderr: for a failure's message.
+    std::string State();
 
 private:
     QTemporaryDir FFolder;
