@@ -9,6 +9,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // With no session bus, Qt and every game a test starts would launch one of their own for each X server,
+    // which outlives the test and, on a loaded machine, can hold a start-up back. A test that needs a bus
+    // brings its own.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     InstallFontSubstitutes();
