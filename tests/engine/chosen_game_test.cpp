@@ -93,6 +93,32 @@ TEST_F(ChosenGameTest, AHigherStartCountsSixRowsToTheNextLevelAndSaysSoInTheCapt
     EXPECT_EQ(game->FScore, 6 * (100 + 10 * 5));
 }
 
+TEST_F(ChosenGameTest, EachGameCaptionsItsKindAndStartAndLeavesNothingToTheNext)
+{
+    struct Case {
+        TGameOptions options;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {Record(0), ""},
+        {Record(1), " — с уровня 1"},
+        {Record(26), " — с уровня 26"},
+        {Practice(0), " — тренировка"},
+        {Practice(9), " — тренировка"},
+        {Record(0), ""},
+    };
+    // Each game follows the one before it, so a suffix kept from the previous game shows here.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        game->StartGame(c.options);
+        EXPECT_EQ(game->CaptionSuffixShown, c.suffix);
+        game->HoldPause(TPauseHolder::Key);
+        EXPECT_EQ(game->CaptionSuffixShown, std::string(c.suffix) + " — пауза");
+        game->ReleasePause(TPauseHolder::Key);
+        EXPECT_EQ(game->CaptionSuffixShown, c.suffix);
+    }
+}
+
 TEST_F(ChosenGameTest, OnlyARecordGameFromLevelZeroReachesTheTable)
 {
     struct Case {
