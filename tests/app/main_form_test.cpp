@@ -24,6 +24,24 @@
 
 namespace {
 
+// The rules and the records windows, in place of the program's own for one test; the table in a folder of its own.
+struct OwnWindows {
+    OwnWindows()
+    {
+        records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
+        HelpForm = &help;
+        RecordForm = &records;
+    }
+    ~OwnWindows()
+    {
+        HelpForm = nullptr;
+        RecordForm = nullptr;
+    }
+    QTemporaryDir dir;
+    THelpForm help;
+    TRecordForm records;
+};
+
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -175,20 +193,15 @@ TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
 // The desktop may hide a window on its own (minimised with the rest of the program): that is no close.
 TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
 {
-    QTemporaryDir dir;
-    THelpForm help;
-    TRecordForm records;
-    records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
-    HelpForm = &help;
-    RecordForm = &records;
+    OwnWindows windows;
     struct Case {
         const char* name;
         QWidget& window;
         std::function<void()> open;
     };
     const Case cases[] = {
-        {"the rules", help, [&] { form->HelpBtn->click(); }},
-        {"the records", records, [&] { form->ScoreBtn->click(); }},
+        {"the rules", windows.help, [&] { form->HelpBtn->click(); }},
+        {"the records", windows.records, [&] { form->ScoreBtn->click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,8 +214,6 @@ TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
         c.window.close();
         EXPECT_FALSE(form->Paused());
     }
-    HelpForm = nullptr;
-    RecordForm = nullptr;
 }
 
 TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
