@@ -50,17 +50,18 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
     const struct {
         const char* what;
-        bool shared;          // world-writable and sticky, as /tmp is
+        mode_t folderMode;    // 01777: world-writable and sticky, as /tmp is
         const char* entry;    // the link's name
         bool nobodysLink;     // else root's own
         bool nobodysFolder;
         bool followed;
     } cases[] = {
-        {"another user's table link in a shared folder", true, "zelmar.dat", true, false, false},
-        {"another user's lock link in a shared folder", true, "zelmar.dat.lock", true, false, false},
-        {"the player's own link in a shared folder", true, "zelmar.dat", false, false, true},
-        {"the folder owner's link in a shared folder", true, "zelmar.dat", true, true, true},
-        {"another user's link outside a shared folder", false, "zelmar.dat", true, false, true},
+        {"another user's table link in a shared folder", 01777, "zelmar.dat", true, false, false},
+        {"another user's lock link in a shared folder", 01777, "zelmar.dat.lock", true, false, false},
+        {"the player's own link in a shared folder", 01777, "zelmar.dat", false, false, true},
+        {"the folder owner's link in a shared folder", 01777, "zelmar.dat", true, true, true},
+        {"another user's link outside a shared folder", 0755, "zelmar.dat", true, false, true},
+        {"another user's link in a sticky folder that only a group may write", 01775, "zelmar.dat", true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +70,7 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         const QString target = elsewhere.filePath(QStringLiteral("precious"));
         ASSERT_TRUE(SaveRecordFile(target, {"  900 Target"}));
         const std::string targetBytes = ReadBytes(target);
-        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), c.shared ? 01777 : 0755), 0);
+        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), c.folderMode), 0);
         if (c.nobodysFolder) {
             ASSERT_EQ(::chown(Path8(shared.path()).c_str(), nobody.User, nobody.Group), 0);
         }
