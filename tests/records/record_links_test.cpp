@@ -3,13 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/scripted.h"
@@ -107,6 +112,51 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         }
         ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
     }
+}
+
+// Between the check of the folder and the open, another user may swap the table for a link: never followed.
+TEST(RecordLinks, ALinkPlantedWhileTheGameWaitsForTheTableIsNeverFollowed)
+{
+    Ids nobody;
+    if (geteuid() != 0 || !Nobody(nobody))
+        GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
+    QTemporaryDir shared;
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 01777), 0);
+    const QString target = elsewhere.filePath(QStringLiteral("precious"));
+    ASSERT_TRUE(SaveRecordFile(target, {"  900 Target"}));
+    const std::string targetBytes = ReadBytes(target);
+    const QString table = shared.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(table, DefaultRecords()));
+
+    // The table's lock, held here, keeps the game waiting after it has looked at the folder.
+    const int held = ::open(Path8(table).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+    TTableOutcome outcome;
+    TLockLimits limits;
+    limits.Wait = std::chrono::milliseconds(60000);
+    std::thread game([&] {
+        outcome = UpdateRecordTable(TRecordPlace{table, {}, false}, [](TRecordLines& lines) {
+            lines.insert(lines.begin(), "20000 Root");
+            return true;
+        }, nullptr, limits);
+    });
+    const bool waiting = QTest::qWaitFor([&] { return QFileInfo::exists(table + QStringLiteral(".lock")); }, 60000);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(::unlink(Path8(table).c_str()), 0);
+    EXPECT_EQ(::symlink(Path8(target).c_str(), Path8(table).c_str()), 0);
+    EXPECT_EQ(::lchown(Path8(table).c_str(), nobody.User, nobody.Group), 0);
+    ::close(held);
+    game.join();
+
+    EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::Unwritable));
+    EXPECT_TRUE(S_ISLNK(Stat(table).st_mode)) << "the link itself stays";
+    EXPECT_EQ(ReadBytes(target), targetBytes);
+    ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
 }
 
 TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
