@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -193,5 +195,45 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
             EXPECT_TRUE(holder.Finish());
         }
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+    }
+}
+
+// On a network share, a lock file made on another machine can only be judged by its age: about 20 s.
+TEST(TableSharing, ALockFileFromAnotherMachineIsTakenOverOnlyOnceItIsOld)
+{
+    const struct {
+        int ageSeconds;
+        bool taken;
+    } cases[] = {{5, false}, {60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ageSeconds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        const std::string before = ReadBytes(path);
+        const QString lockFile = path + QStringLiteral(".lock");
+        WriteBytes(lockFile, "4242\nzelmar\nanother-machine\n");
+        const timespec times[2] = {{time(nullptr) - c.ageSeconds, 0}, {time(nullptr) - c.ageSeconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0), 0);
+
+        ScriptedWorld world;
+        TNameForm names;
+        NameForm = &names;
+        TRecordForm form;
+        form.SetRecordPath(path);
+        TLockLimits limits; // the stale time as the game has it
+        limits.Wait = std::chrono::milliseconds(c.taken ? 60000 : 1500);
+        form.SetLockLimits(limits);
+        QString told;
+        world.Modal.Then(c.taken ? TypedName(QStringLiteral("After")) : Told(told));
+        form.AddResult(20000);
+        NameForm = nullptr;
+        EXPECT_EQ(world.Modal.Shown(), 1);
+        if (c.taken) {
+            EXPECT_EQ(form.Records().front(), "20000 After");
+        } else {
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::NoLock, path));
+            EXPECT_EQ(ReadBytes(path), before);
+        }
     }
 }
