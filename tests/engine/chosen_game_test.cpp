@@ -3,6 +3,7 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/level_table.h"
+#include "engine/random.h"
 
 namespace {
 
@@ -158,6 +159,24 @@ TEST_F(ChosenGameTest, StartingAnotherGameCancelsThePendingRemovals)
     EXPECT_EQ(RowTarget[0], first);
     EXPECT_EQ(game->FScore, 0) << "the abandoned game's result is gone";
     EXPECT_TRUE(game->Results.empty()) << "and was not entered";
+}
+
+TEST_F(ChosenGameTest, ARemovalNotYetInItsFirstStageLeavesTheNewGamesRowAlone)
+{
+    // The old game's solved row has the very target that the new game's first row will have.
+    const uint32_t seed = RandSeed;
+    game->StartGame(Record());
+    const int32_t next = RowTarget[0];
+    game->AddTimer.SetEnabled(false);
+    PlaceRow(0, next);
+    game->Solve(0); // its first stage is 1 ms away
+    RandSeed = seed;
+    game->StartGame(Record());
+    ASSERT_EQ(RowTarget[0], next);
+    Advance(3000);
+    EXPECT_EQ(game->FRowCount, 1);
+    EXPECT_EQ(RowKind[0], RowActive) << "not solved by the old game's removal";
+    EXPECT_EQ(game->FScore, 0);
 }
 
 TEST_F(ChosenGameTest, AStartDuringASpawnsWaitLeavesOnlyTheNewGamesFirstRow)
