@@ -3,11 +3,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +44,19 @@ struct stat Stat(const QString& path)
     struct stat st {};
     ::lstat(Path8(path).c_str(), &st);
     return st;
+}
+
+// How many descriptors of this process have the file open.
+int OpenHere(const QString& path)
+{
+    int count = 0;
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t size = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof target);
+        count += size > 0 && std::string(target, static_cast<size_t>(size)) == Path8(path);
+    }
+    return count;
 }
 
 } // namespace
@@ -145,8 +158,8 @@ TEST(RecordLinks, ALinkPlantedWhileTheGameWaitsForTheTableIsNeverFollowed)
             return true;
         }, nullptr, limits);
     });
-    const bool waiting = QTest::qWaitFor([&] { return QFileInfo::exists(table + QStringLiteral(".lock")); }, 60000);
-    EXPECT_TRUE(waiting);
+    // The game has looked at the folder and opened the table: it waits for the lock held here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenHere(table) == 2; }, 60000));
     EXPECT_EQ(::unlink(Path8(table).c_str()), 0);
     EXPECT_EQ(::symlink(Path8(target).c_str(), Path8(table).c_str()), 0);
     EXPECT_EQ(::lchown(Path8(table).c_str(), nobody.User, nobody.Group), 0);
