@@ -264,6 +264,20 @@ TEST_F(ChosenGameTest, AnEndedGameTakesNoHoldAndTheNextGameStartsUnpaused)
     EXPECT_EQ(game->CaptionSuffixShown, "");
 }
 
+TEST_F(ChosenGameTest, TheScoreOfAnEndedGameStaysWhileItsEndDialogIsOpen)
+{
+    game->AddTimer.SetEnabled(false);
+    FillBoard();
+    game->Solve(0); // its removal's first stage is 1 ms away, and the full board ends the game first
+    game->EndAnswers = {2};
+    game->DuringEndDialog = [&] { Advance(3000); };
+    game->AddTimerTimer(&game->AddTimer);
+    EXPECT_EQ(game->EndDialogs, 1);
+    EXPECT_EQ(game->ResultCaption, "0");
+    EXPECT_EQ(game->FScore, 0) << "the removal found the game over";
+    EXPECT_EQ(game->FRowCount, BoardRows);
+}
+
 TEST_F(ChosenGameTest, AStartEndsThePlayersOwnPauseButNotAWindowsHold)
 {
     game->HoldPause(TPauseHolder::Key);
