@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,6 +74,22 @@ TEST(CommandLine, UsageNamesEveryOption)
     for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N"})
         EXPECT_TRUE(UsageText().contains(QLatin1String(option))) << option;
     EXPECT_EQ(VersionLine(), QStringLiteral("zelmar 1.0.1.47\n"));
+}
+
+TEST(CommandLine, AScaleIsHandedToQtAndNoScaleLeavesQtAlone)
+{
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    UseScale(0);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    for (const auto& [scale, text] : {std::pair{1.75, "1.75"}, std::pair{2.0, "2"}, std::pair{4.0, "4"}}) {
+        UseScale(scale);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR").toStdString(), text);
+    }
+    if (before.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
 }
 
 struct ProgramRun {

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QSettings>
@@ -23,6 +24,24 @@
 #include "ui/fault_points.h"
 
 namespace {
+
+// The rules and the records windows, in place of the program's own for one test; the table in a folder of its own.
+struct OwnWindows {
+    OwnWindows()
+    {
+        records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
+        HelpForm = &help;
+        RecordForm = &records;
+    }
+    ~OwnWindows()
+    {
+        HelpForm = nullptr;
+        RecordForm = nullptr;
+    }
+    QTemporaryDir dir;
+    THelpForm help;
+    TRecordForm records;
+};
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -170,6 +189,32 @@ TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
     EXPECT_EQ(form->windowTitle(), caption);
     EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400) << "the add timer kept the time it had left";
     HelpForm = nullptr;
+}
+
+// The desktop may hide a window on its own (minimised with the rest of the program): that is no close.
+TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
+{
+    OwnWindows windows;
+    struct Case {
+        const char* name;
+        QWidget& window;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"the rules", windows.help, [&] { form->HelpBtn->click(); }},
+        {"the records", windows.records, [&] { form->ScoreBtn->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(form->Paused());
+        QHideEvent byTheDesktop;
+        QSpontaneKeyEvent::setSpontaneous(&byTheDesktop);
+        qApp->notify(&c.window, &byTheDesktop); // as the window system delivers it
+        EXPECT_TRUE(form->Paused()) << "the window is still open";
+        c.window.close();
+        EXPECT_FALSE(form->Paused());
+    }
 }
 
 TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)

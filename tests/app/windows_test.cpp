@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,41 @@ TEST_F(WindowsTest, TheHiddenWindowsComeJustAfterTheMainWindowsFirstFrame)
     const TEndGameForm* const built = EndGameForm;
     World.Clock.Advance(5000);
     EXPECT_EQ(EndGameForm, built);
+}
+
+// Sees the board's first paint before anything else does, and looks at the windows on the loop's next turn.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch() { qApp->installEventFilter(this); }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+    bool Looked = false;
+    bool BuiltByThen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!FSeen && MainForm && watched == MainForm->PaintBox1 && event->type() == QEvent::Paint) {
+            FSeen = true;
+            QTimer::singleShot(0, this, [this] {
+                BuiltByThen = EndGameForm != nullptr;
+                Looked = true;
+            });
+        }
+        return false;
+    }
+
+private:
+    bool FSeen = false;
+};
+
+TEST_F(WindowsTest, TheFirstFrameIsNotKeptWaitingForTheHiddenWindows)
+{
+    CreateWindows(TGameOptions{});
+    FirstPaintWatch watch;
+    MainForm->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Looked; }, 60000));
+    EXPECT_FALSE(watch.BuiltByThen) << "built within the paint of the first frame";
+    EXPECT_TRUE(QTest::qWaitFor([] { return EndGameForm != nullptr; }, 60000));
 }
 
 TEST_F(WindowsTest, AMainWindowNeverDrawnGetsThemASecondAfterStartUp)

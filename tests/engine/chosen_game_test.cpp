@@ -3,6 +3,7 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/level_table.h"
+#include "engine/random.h"
 
 namespace {
 
@@ -93,6 +94,32 @@ TEST_F(ChosenGameTest, AHigherStartCountsSixRowsToTheNextLevelAndSaysSoInTheCapt
     EXPECT_EQ(game->FScore, 6 * (100 + 10 * 5));
 }
 
+TEST_F(ChosenGameTest, EachGameCaptionsItsKindAndStartAndLeavesNothingToTheNext)
+{
+    struct Case {
+        TGameOptions options;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {Record(0), ""},
+        {Record(1), " — с уровня 1"},
+        {Record(26), " — с уровня 26"},
+        {Practice(0), " — тренировка"},
+        {Practice(9), " — тренировка"},
+        {Record(0), ""},
+    };
+    // Each game follows the one before it, so a suffix kept from the previous game shows here.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        game->StartGame(c.options);
+        EXPECT_EQ(game->CaptionSuffixShown, c.suffix);
+        game->HoldPause(TPauseHolder::Key);
+        EXPECT_EQ(game->CaptionSuffixShown, std::string(c.suffix) + " — пауза");
+        game->ReleasePause(TPauseHolder::Key);
+        EXPECT_EQ(game->CaptionSuffixShown, c.suffix);
+    }
+}
+
 TEST_F(ChosenGameTest, OnlyARecordGameFromLevelZeroReachesTheTable)
 {
     struct Case {
@@ -132,6 +159,24 @@ TEST_F(ChosenGameTest, StartingAnotherGameCancelsThePendingRemovals)
     EXPECT_EQ(RowTarget[0], first);
     EXPECT_EQ(game->FScore, 0) << "the abandoned game's result is gone";
     EXPECT_TRUE(game->Results.empty()) << "and was not entered";
+}
+
+TEST_F(ChosenGameTest, ARemovalNotYetInItsFirstStageLeavesTheNewGamesRowAlone)
+{
+    // The old game's solved row has the very target that the new game's first row will have.
+    const uint32_t seed = RandSeed;
+    game->StartGame(Record());
+    const int32_t next = RowTarget[0];
+    game->AddTimer.SetEnabled(false);
+    PlaceRow(0, next);
+    game->Solve(0); // its first stage is 1 ms away
+    RandSeed = seed;
+    game->StartGame(Record());
+    ASSERT_EQ(RowTarget[0], next);
+    Advance(3000);
+    EXPECT_EQ(game->FRowCount, 1);
+    EXPECT_EQ(RowKind[0], RowActive) << "not solved by the old game's removal";
+    EXPECT_EQ(game->FScore, 0);
 }
 
 TEST_F(ChosenGameTest, AStartDuringASpawnsWaitLeavesOnlyTheNewGamesFirstRow)
@@ -217,6 +262,20 @@ TEST_F(ChosenGameTest, AnEndedGameTakesNoHoldAndTheNextGameStartsUnpaused)
     EXPECT_FALSE(game->Paused());
     EXPECT_FALSE(game->HoldsPause(TPauseHolder::Minimised));
     EXPECT_EQ(game->CaptionSuffixShown, "");
+}
+
+TEST_F(ChosenGameTest, TheScoreOfAnEndedGameStaysWhileItsEndDialogIsOpen)
+{
+    game->AddTimer.SetEnabled(false);
+    FillBoard();
+    game->Solve(0); // its removal's first stage is 1 ms away, and the full board ends the game first
+    game->EndAnswers = {2};
+    game->DuringEndDialog = [&] { Advance(3000); };
+    game->AddTimerTimer(&game->AddTimer);
+    EXPECT_EQ(game->EndDialogs, 1);
+    EXPECT_EQ(game->ResultCaption, "0");
+    EXPECT_EQ(game->FScore, 0) << "the removal found the game over";
+    EXPECT_EQ(game->FRowCount, BoardRows);
 }
 
 TEST_F(ChosenGameTest, AStartEndsThePlayersOwnPauseButNotAWindowsHold)

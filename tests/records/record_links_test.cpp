@@ -3,13 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/scripted.h"
@@ -41,6 +46,19 @@ struct stat Stat(const QString& path)
     return st;
 }
 
+// How many descriptors of this process have the file open.
+int OpenHere(const QString& path)
+{
+    int count = 0;
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t size = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof target);
+        count += size > 0 && std::string(target, static_cast<size_t>(size)) == Path8(path);
+    }
+    return count;
+}
+
 } // namespace
 
 TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
@@ -50,17 +68,18 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
     const struct {
         const char* what;
-        bool shared;          // world-writable and sticky, as /tmp is
+        mode_t folderMode;    // 01777: world-writable and sticky, as /tmp is
         const char* entry;    // the link's name
         bool nobodysLink;     // else root's own
         bool nobodysFolder;
         bool followed;
     } cases[] = {
-        {"another user's table link in a shared folder", true, "zelmar.dat", true, false, false},
-        {"another user's lock link in a shared folder", true, "zelmar.dat.lock", true, false, false},
-        {"the player's own link in a shared folder", true, "zelmar.dat", false, false, true},
-        {"the folder owner's link in a shared folder", true, "zelmar.dat", true, true, true},
-        {"another user's link outside a shared folder", false, "zelmar.dat", true, false, true},
+        {"another user's table link in a shared folder", 01777, "zelmar.dat", true, false, false},
+        {"another user's lock link in a shared folder", 01777, "zelmar.dat.lock", true, false, false},
+        {"the player's own link in a shared folder", 01777, "zelmar.dat", false, false, true},
+        {"the folder owner's link in a shared folder", 01777, "zelmar.dat", true, true, true},
+        {"another user's link outside a shared folder", 0755, "zelmar.dat", true, false, true},
+        {"another user's link in a sticky folder that only a group may write", 01775, "zelmar.dat", true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +88,7 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         const QString target = elsewhere.filePath(QStringLiteral("precious"));
         ASSERT_TRUE(SaveRecordFile(target, {"  900 Target"}));
         const std::string targetBytes = ReadBytes(target);
-        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), c.shared ? 01777 : 0755), 0);
+        ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), c.folderMode), 0);
         if (c.nobodysFolder) {
             ASSERT_EQ(::chown(Path8(shared.path()).c_str(), nobody.User, nobody.Group), 0);
         }
@@ -106,6 +125,51 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         }
         ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
     }
+}
+
+// Between the check of the folder and the open, another user may swap the table for a link: never followed.
+TEST(RecordLinks, ALinkPlantedWhileTheGameWaitsForTheTableIsNeverFollowed)
+{
+    Ids nobody;
+    if (geteuid() != 0 || !Nobody(nobody))
+        GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
+    QTemporaryDir shared;
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 01777), 0);
+    const QString target = elsewhere.filePath(QStringLiteral("precious"));
+    ASSERT_TRUE(SaveRecordFile(target, {"  900 Target"}));
+    const std::string targetBytes = ReadBytes(target);
+    const QString table = shared.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(table, DefaultRecords()));
+
+    // The table's lock, held here, keeps the game waiting after it has looked at the folder.
+    const int held = ::open(Path8(table).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+    TTableOutcome outcome;
+    TLockLimits limits;
+    limits.Wait = std::chrono::milliseconds(60000);
+    std::thread game([&] {
+        outcome = UpdateRecordTable(TRecordPlace{table, {}, false}, [](TRecordLines& lines) {
+            lines.insert(lines.begin(), "20000 Root");
+            return true;
+        }, nullptr, limits);
+    });
+    // The game has looked at the folder and opened the table: it waits for the lock held here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenHere(table) == 2; }, 60000));
+    EXPECT_EQ(::unlink(Path8(table).c_str()), 0);
+    EXPECT_EQ(::symlink(Path8(target).c_str(), Path8(table).c_str()), 0);
+    EXPECT_EQ(::lchown(Path8(table).c_str(), nobody.User, nobody.Group), 0);
+    ::close(held);
+    game.join();
+
+    EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::Unwritable));
+    EXPECT_TRUE(S_ISLNK(Stat(table).st_mode)) << "the link itself stays";
+    EXPECT_EQ(ReadBytes(target), targetBytes);
+    ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
 }
 
 TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)

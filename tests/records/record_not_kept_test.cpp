@@ -144,3 +144,27 @@ TEST(RecordNotKept, AResultBelowTheTableOrAViewOfTheTableTellsNothing)
     EXPECT_EQ(world.Modal.Shown(), 0);
     EXPECT_EQ(form.Records(), DefaultRecords());
 }
+
+TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
+{
+    AS_ORDINARY_USER();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+    const TRecordLines better(10, "30000 Faster");
+    ScriptedWorld world;
+    TNameForm names;
+    NameForm = &names;
+    world.Modal.Then([&](QDialog& dialog) {
+        // Meanwhile other games filled the table with better results, and then it was closed to writing.
+        EXPECT_TRUE(SaveRecordFile(path, better));
+        EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+        return TypedName(QStringLiteral("Slow"))(dialog);
+    });
+    TRecordForm form;
+    form.SetRecordPath(path);
+    form.AddResult(20000);
+    NameForm = nullptr;
+    EXPECT_EQ(world.Modal.Shown(), 1) << "the prompt, and no message after it: ranking below ten is no loss";
+    EXPECT_EQ(form.Records(), better);
+}

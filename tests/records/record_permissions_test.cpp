@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <string>
+#include <sys/stat.h>
 
 #include "records/name_form.h"
 #include "records/record_form.h"
@@ -98,4 +100,48 @@ TEST(RecordPermissions, ShowingAnUnreadableTableShowsTheDefaultsAndWritesNothing
     EXPECT_EQ(form.Records(), DefaultRecords());
     ASSERT_TRUE(QFile::setPermissions(path, ReadWrite));
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
+{
+    AS_ORDINARY_USER();
+    const struct {
+        const char* what;
+        mode_t fileMode;
+        QFile::Permissions folder;
+    } cases[] = {
+        {"replaced in a writable folder", 0640, OpenFolder},
+        {"written in place in a read-only folder", 0640, ClosedFolder},
+    };
+    // Ten lines, the last one long: the new result pushes it out, and the table gets shorter.
+    TRecordLines before;
+    for (int i = 0; i < 9; ++i)
+        before.push_back(RecordLine(1000 - i, "Pupil" + std::to_string(i)));
+    before.push_back(RecordLine(10, std::string(300, 'x')));
+    TRecordLines after = before;
+    after.insert(after.begin(), "20000 New");
+    after.pop_back();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, before));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
+
+        ScriptedWorld world;
+        TNameForm names;
+        NameForm = &names;
+        world.Modal.Then(TypedName(QStringLiteral("New")));
+        TRecordForm form;
+        form.SetRecordPath(path);
+        form.AddResult(20000);
+        NameForm = nullptr;
+
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+        EXPECT_EQ(Scrambled(ReadBytes(path)), JoinRecords(after)) << "not a byte of the old table is left";
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+    }
 }

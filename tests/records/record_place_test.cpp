@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "app/class_table.h"
 #include "records/record_form.h"
@@ -181,4 +182,19 @@ TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
     form.LoadRecords();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form.RecordPath(), Place().Path);
+}
+
+// Only an administrator names the class table: a user's own settings cannot move the table elsewhere.
+TEST_F(UserPlace, TheUsersOwnSettingsNameNoClassTable)
+{
+    QTemporaryDir user;
+    QTemporaryDir system;
+    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Zelmar")));
+    WriteBytes(user.filePath(QStringLiteral("Zelmar/Zelmar.conf")),
+               "[Records]\nTable=" + Dir.filePath(QStringLiteral("mine.dat")).toStdString() + "\n");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
+    const QByteArray dirs = QFile::encodeName(system.path());
+    ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
+    EXPECT_EQ(ProgramRecordPlace(true).Path, UserRecordPlace().Path);
+    EXPECT_EQ(ProgramRecordPlace(false).Path, PortableRecordPlace().Path);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -297,10 +298,18 @@ TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingEls
     make(QStringLiteral("other.dat.new-Ab12Cd"), 120);
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat.new-Folder")));
     ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("zelmar.dat.bak")), Dir.filePath(QStringLiteral("zelmar.dat.new-LinkAa"))));
-    const QStringList kept{QStringLiteral("other.dat.new-Ab12Cd"), QStringLiteral("zelmar.dat.bak"),
-                           QStringLiteral("zelmar.dat.new-Ab12C"), QStringLiteral("zelmar.dat.new-Ab12Cde"),
-                           QStringLiteral("zelmar.dat.new-Folder"), QStringLiteral("zelmar.dat.new-LinkAa"),
-                           QStringLiteral("zelmar.dat.new-young1")};
+    QStringList kept{QStringLiteral("other.dat.new-Ab12Cd"), QStringLiteral("zelmar.dat.bak"),
+                     QStringLiteral("zelmar.dat.new-Ab12C"), QStringLiteral("zelmar.dat.new-Ab12Cde"),
+                     QStringLiteral("zelmar.dat.new-Folder"), QStringLiteral("zelmar.dat.new-LinkAa"),
+                     QStringLiteral("zelmar.dat.new-young1")};
+    // In a shared folder, another user's leftover is theirs to remove (only root can make one here).
+    if (const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr) {
+        const QString theirs = QStringLiteral("zelmar.dat.new-Nobody");
+        make(theirs, 120);
+        ASSERT_EQ(::lchown(QFile::encodeName(Dir.filePath(theirs)).constData(), nobody->pw_uid, static_cast<gid_t>(-1)), 0);
+        kept.append(theirs);
+        kept.sort();
+    }
 
     Form.LoadRecords();
     EXPECT_EQ(Leftovers().size(), kept.size() + 1) << "a load that writes nothing removes nothing";

@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QTest>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "records/name_form.h"
@@ -30,7 +36,62 @@ void NameClassTable(const QTemporaryDir& settings, const QString& table)
                "[Records]\nTable=" + QFile::encodeName(table).toStdString() + "\n");
 }
 
+// Whether a process other than this one has the file open.
+bool OpenedElsewhere(const QString& path)
+{
+    const std::string wanted = QFile::encodeName(path).toStdString();
+    const QString self = QString::number(::getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (pid == self || !pid.front().isDigit())
+            continue;
+        const QString fds = QStringLiteral("/proc/%1/fd/").arg(pid);
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t size = ::readlink(QFile::encodeName(fds + fd).constData(), target, sizeof target);
+            if (size > 0 && std::string(target, static_cast<size_t>(size)) == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+// A teacher may replace the table through a temporary file, holding only the lock on the table itself.
+TEST(TableSharing, ATableReplacedWhileAGameWaitsForItsLockGetsTheResult)
+{
+    PLAYER_OR_TEST();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+    TPlayer player(TPlayerPart{"add", path, 20000}, QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(player.WaitFor("prompt")) << player.Output().toStdString();
+
+    const int teachers = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(teachers, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(teachers, F_OFD_SETLK, &lock), 0);
+    player.Type("Student");
+    // The game has the old file open and waits for its lock.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenedElsewhere(path); }, 60000));
+    TRecordLines teachersTable = DefaultRecords();
+    teachersTable.front() = "30000 Teacher";
+    const QString temporary = dir.filePath(QStringLiteral("teacher.tmp"));
+    WriteBytes(temporary, Scrambled(JoinRecords(teachersTable)));
+    ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()), 0);
+    ::close(teachers);
+
+    EXPECT_TRUE(player.WaitFor("done")) << player.Output().toStdString();
+    EXPECT_TRUE(player.Finish());
+    EXPECT_FALSE(player.Output().contains("told")) << player.Output().toStdString();
+    TRecordLines lines;
+    ASSERT_TRUE(LoadRecordFile(path, lines));
+    EXPECT_EQ(lines.front(), "30000 Teacher") << "the teacher's table is the one changed";
+    EXPECT_EQ(lines.at(1), RecordLine(20000, "Student"));
+    EXPECT_EQ(lines.size(), 10u);
+}
 
 TEST(TableSharing, GamesThatFinishTogetherKeepEveryResult)
 {
@@ -134,5 +195,45 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
             EXPECT_TRUE(holder.Finish());
         }
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+    }
+}
+
+// On a network share, a lock file made on another machine can only be judged by its age: about 20 s.
+TEST(TableSharing, ALockFileFromAnotherMachineIsTakenOverOnlyOnceItIsOld)
+{
+    const struct {
+        int ageSeconds;
+        bool taken;
+    } cases[] = {{5, false}, {60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ageSeconds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        const std::string before = ReadBytes(path);
+        const QString lockFile = path + QStringLiteral(".lock");
+        WriteBytes(lockFile, "4242\nzelmar\nanother-machine\n");
+        const timespec times[2] = {{time(nullptr) - c.ageSeconds, 0}, {time(nullptr) - c.ageSeconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0), 0);
+
+        ScriptedWorld world;
+        TNameForm names;
+        NameForm = &names;
+        TRecordForm form;
+        form.SetRecordPath(path);
+        TLockLimits limits; // the stale time as the game has it
+        limits.Wait = std::chrono::milliseconds(c.taken ? 60000 : 1500);
+        form.SetLockLimits(limits);
+        QString told;
+        world.Modal.Then(c.taken ? TypedName(QStringLiteral("After")) : Told(told));
+        form.AddResult(20000);
+        NameForm = nullptr;
+        EXPECT_EQ(world.Modal.Shown(), 1);
+        if (c.taken) {
+            EXPECT_EQ(form.Records().front(), "20000 After");
+        } else {
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::NoLock, path));
+            EXPECT_EQ(ReadBytes(path), before);
+        }
     }
 }
