@@ -40,9 +40,11 @@ public:
     static QRect NewGameLinkRect();
 
 private:
-    // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio.
+    // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio: only its
+    // ink, at Offset (logical pixels) from the text cell's corner.
     struct TNumberImage {
         QImage Image;
+        QPoint Offset;
         int Width = 0;
         qreal Ratio = 0;
     };
