@@ -78,7 +78,9 @@ void TMainForm::LoadPictures()
     const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
         FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+    // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio).copy(QRect(QPoint(0, 0), FBuffer.size()));
+    FBackground.setDevicePixelRatio(ratio);
     FWrongOne = {};
     ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
     ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));

@@ -73,6 +73,11 @@ QRect InkRect(const QImage& image, qreal ratio)
     return QRect(QPoint(left, top), QPoint(std::max(left, right), bottom));
 }
 
+bool SameShape(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.format() == b.format() && a.devicePixelRatio() == b.devicePixelRatio();
+}
+
 } // namespace
 
 TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen)
@@ -141,6 +146,11 @@ void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage
     const qreal ratio = buffer.devicePixelRatio();
     CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
     CellHeight = qRound(cells[ciZero].deviceIndependentSize().height());
+    // An empty board is the background alone: the buffer shares its pixels until something is drawn over them.
+    if (RowKind[0] == RowEmpty && SameShape(buffer, background)) {
+        buffer = background;
+        return;
+    }
     QPainter painter(&buffer);
     painter.drawImage(0, 0, background);
     int top = qRound(buffer.deviceIndependentSize().height()) - BoardGap - CellHeight;

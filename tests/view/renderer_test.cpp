@@ -78,6 +78,27 @@ TEST_F(RendererTest, EmptyBoardShowsTheBackgroundAlone)
     EXPECT_EQ(CellHeight, 62);
 }
 
+// Cut to the buffer's size, the background is the empty board: the buffer shares it, and a later frame
+// draws on a copy of its own.
+TEST_F(RendererTest, AnEmptyBoardSharesABackgroundOfItsSizeThatLaterFramesLeaveAlone)
+{
+    const QImage original = background.copy(0, 0, 578, 396);
+    QImage cut = original.copy();
+    renderer.Draw(buffer, cells, cut);
+    EXPECT_EQ(buffer, original);
+    EXPECT_EQ(buffer.constBits(), cut.constBits()) << "no pixels of its own";
+    SetRow(0, RowActive, 37, 36);
+    renderer.Draw(buffer, cells, cut);
+    renderer.DrawSelection(buffer, 0);
+    EXPECT_EQ(cut, original) << "the background stays as it was";
+    EXPECT_NE(buffer, original);
+    RowKind[0] = RowEmpty;
+    renderer.Draw(buffer, cells, cut);
+    EXPECT_EQ(buffer, original);
+    renderer.DrawPauseCover(buffer, cut);
+    EXPECT_EQ(cut, original) << "nor does the pause cover draw on it";
+}
+
 TEST_F(RendererTest, TileKindsPerColumn)
 {
     struct Case {
