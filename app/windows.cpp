@@ -3,7 +3,9 @@
 #include "app/windows.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -100,7 +102,12 @@ QIcon ProgramIcon(double ratio)
 
 void CreateWindows(const TGameOptions& options)
 {
-    MainForm = new TMainForm(options);
+    {
+        // Its pictures are read on a thread of their own while its widgets and fonts are set up.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const TPicturePrefetch prefetch(TMainForm::PictureFiles(), screen ? screen->devicePixelRatio() : 1);
+        MainForm = new TMainForm(options);
+    }
     new TFirstFrameWatch(*MainForm->PaintBox1);
     Deadline = std::make_unique<THiddenWindowsDeadline>(CreateHiddenWindowsGuarded);
 }
