@@ -16,6 +16,7 @@
 #include "app/main_form.h"
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "ui/application.h"
 #include "ui/errors.h"
 #include "ui/scaled_pictures.h"
 #include "ui/timer.h"
@@ -64,6 +65,7 @@ void CreateHiddenWindows()
         Deadline->Cancel();
     if (EndGameForm || !MainForm)
         return;
+    InstallQtTranslation();
     EndGameForm = new TEndGameForm(MainForm);
     HelpForm = new THelpForm();
     RecordForm = new TRecordForm();
