@@ -21,6 +21,21 @@
 #include "ui/scope_guard.h"
 #include "view/pointer_input.h"
 
+namespace {
+
+const char* const CellPictureNames[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+
+} // namespace
+
+QStringList TMainForm::PictureFiles()
+{
+    QStringList files;
+    for (const char* name : CellPictureNames)
+        files.append(QString::fromLatin1(name) + QStringLiteral(".bmp"));
+    return files + QStringList{QStringLiteral("IMGBACK.bmp"), QStringLiteral("TOP.bmp"), QStringLiteral("BOTTOM.bmp"),
+                               QStringLiteral("SCOREBTN.bmp"), QStringLiteral("HELPBTN.bmp")};
+}
+
 QImage LoadBitmapResource(const QString& name, qreal ratio)
 {
     return LoadPicture(name + QStringLiteral(".bmp"), ratio).convertToFormat(QImage::Format_RGB32);
@@ -75,10 +90,11 @@ void TMainForm::LoadPictures()
     const qreal ratio = devicePixelRatio();
     FBuffer = QImage(qCeil(PaintBox1->width() * ratio), qCeil(PaintBox1->height() * ratio), QImage::Format_RGB32);
     FBuffer.setDevicePixelRatio(ratio);
-    const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio);
+    // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio).copy(QRect(QPoint(0, 0), FBuffer.size()));
+    FBackground.setDevicePixelRatio(ratio);
     FWrongOne = {};
     ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
     ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));

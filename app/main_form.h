@@ -33,6 +33,8 @@ public:
     void PauseKey();
     // The new-game window, made when it is first opened.
     TNewGameForm* NewGameForm();
+    // The pictures the window loads as it is made, in that order.
+    static QStringList PictureFiles();
 
     TCellImages FCellImages;
     QImage FBuffer;

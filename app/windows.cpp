@@ -3,7 +3,9 @@
 #include "app/windows.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "app/main_form.h"
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "ui/application.h"
 #include "ui/errors.h"
 #include "ui/scaled_pictures.h"
 #include "ui/timer.h"
@@ -62,6 +65,7 @@ void CreateHiddenWindows()
         Deadline->Cancel();
     if (EndGameForm || !MainForm)
         return;
+    InstallQtTranslation();
     EndGameForm = new TEndGameForm(MainForm);
     HelpForm = new THelpForm();
     RecordForm = new TRecordForm();
@@ -100,7 +104,12 @@ QIcon ProgramIcon(double ratio)
 
 void CreateWindows(const TGameOptions& options)
 {
-    MainForm = new TMainForm(options);
+    {
+        // Its pictures are read on a thread of their own while its widgets and fonts are set up.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const TPicturePrefetch prefetch(TMainForm::PictureFiles(), screen ? screen->devicePixelRatio() : 1);
+        MainForm = new TMainForm(options);
+    }
     new TFirstFrameWatch(*MainForm->PaintBox1);
     Deadline = std::make_unique<THiddenWindowsDeadline>(CreateHiddenWindowsGuarded);
 }

@@ -18,12 +18,13 @@ public:
     // Empty when the server or its damage extension could not be reached.
     const std::string& Error() const { return FError; }
     // The monotonic time, in ms, of the first damage to a mapped top-level window made since the watch began,
-    // or nothing when none came in time. A window found already mapped when its watch was set up cannot
-    // tell its first frame: that is an error, not a time.
+    // or nothing when none came in time. Windows are mapped by the watch, on their program's request, once
+    // their damage object exists.
     std::optional<double> WaitForFirstFrame(int timeoutMs);
 
 private:
-    void WatchWindow(unsigned window);
+    void WatchAndMap(unsigned window);
+    void PassOnConfigure(const void* event);
 
     xcb_connection_t* FConnection = nullptr;
     unsigned FRoot = 0;

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <utility>
 
 #include "ui/errors.h"
 
@@ -25,6 +26,13 @@ void SetUpApplication(const QString& title, const QIcon& icon)
     QApplication::setApplicationName(title);
     QApplication::setWindowIcon(icon);
     InstallFontSubstitutes();
+}
+
+void InstallQtTranslation()
+{
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
     auto* russian = new QTranslator(qApp);
     if (russian->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(russian);

@@ -36,6 +36,48 @@ QFont Arial(int pixels, bool underline = false)
     return font;
 }
 
+// The smallest part of a rasterised number that holds all its ink. Its corner stays on whole logical pixels, so
+// the number lands on the same device pixels; at a fractional ratio only the far edges are trimmed.
+QRect InkRect(const QImage& image, qreal ratio)
+{
+    const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto blank = [&](int y) {
+        return std::all_of(line(y), line(y) + image.width(), [](QRgb p) { return p == 0; });
+    };
+    int top = 0, bottom = image.height() - 1;
+    while (top <= bottom && blank(top))
+        ++top;
+    if (top > bottom)
+        return QRect(0, 0, 1, 1);
+    while (blank(bottom))
+        --bottom;
+    int left = image.width() - 1, right = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = line(y);
+        for (int x = 0; x < left; ++x)
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
+        for (int x = image.width() - 1; x > right; --x)
+            if (pixels[x] != 0) {
+                right = x;
+                break;
+            }
+    }
+    const int step = qRound(ratio);
+    if (!qFuzzyCompare(ratio, qreal(step)))
+        left = top = 0;
+    left -= left % step;
+    top -= top % step;
+    return QRect(QPoint(left, top), QPoint(std::max(left, right), bottom));
+}
+
+bool SameShape(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.format() == b.format() && a.devicePixelRatio() == b.devicePixelRatio();
+}
+
 } // namespace
 
 TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen)
@@ -73,14 +115,20 @@ TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColo
     number.Width = metrics.horizontalAdvance(text);
     number.Ratio = ratio;
     // Rasterised at the device's resolution, not enlarged from logical pixels.
-    number.Image = QImage(qCeil(std::max(number.Width, 1) * ratio), qCeil(metrics.height() * ratio),
-                          QImage::Format_ARGB32_Premultiplied);
+    QImage cell(qCeil(std::max(number.Width, 1) * ratio), qCeil(metrics.height() * ratio),
+                QImage::Format_ARGB32_Premultiplied);
+    cell.setDevicePixelRatio(ratio);
+    cell.fill(Qt::transparent);
+    {
+        QPainter painter(&cell);
+        painter.setFont(FFont);
+        painter.setPen(colour);
+        painter.drawText(0, metrics.ascent(), text);
+    }
+    const QRect ink = InkRect(cell, ratio);
+    number.Offset = ink.topLeft() / qRound(ratio);
+    number.Image = cell.copy(ink);
     number.Image.setDevicePixelRatio(ratio);
-    number.Image.fill(Qt::transparent);
-    QPainter painter(&number.Image);
-    painter.setFont(FFont);
-    painter.setPen(colour);
-    painter.drawText(0, metrics.ascent(), text);
     return number;
 }
 
@@ -98,6 +146,11 @@ void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage
     const qreal ratio = buffer.devicePixelRatio();
     CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
     CellHeight = qRound(cells[ciZero].deviceIndependentSize().height());
+    // An empty board is the background alone: the buffer shares its pixels until something is drawn over them.
+    if (RowKind[0] == RowEmpty && SameShape(buffer, background)) {
+        buffer = background;
+        return;
+    }
     QPainter painter(&buffer);
     painter.drawImage(0, 0, background);
     int top = qRound(buffer.deviceIndependentSize().height()) - BoardGap - CellHeight;
@@ -124,11 +177,13 @@ void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, const 
         oneSeen = oneSeen || one;
     }
     const TNumberImage& target = Number(RowTarget[row], true, ratio);
-    painter.drawImage(TargetRightEdge - target.Width, top + NumberTopOffset, target.Image);
+    painter.drawImage(QPoint(TargetRightEdge - target.Width, top + NumberTopOffset) + target.Offset, target.Image);
     const int32_t value = BitsToNumber(bits);
-    if (value != 0)
-        painter.drawImage(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset,
-                          Number(value, false, ratio).Image);
+    if (value != 0) {
+        const TNumberImage& current = Number(value, false, ratio);
+        const QPoint corner(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset);
+        painter.drawImage(corner + current.Offset, current.Image);
+    }
 }
 
 void TBoardRenderer::DrawSelection(QImage& buffer, int row) const

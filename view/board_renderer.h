@@ -29,7 +29,8 @@ public:
     TBoardRenderer();
     // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and writes
     // CellWidth and CellHeight from the IMG0 tile's logical size. Given a tile for wrong ones, an active
-    // row's 1 where its target has a 0 shows that tile instead.
+    // row's 1 where its target has a 0 shows that tile instead. A background of the buffer's own size and
+    // format is shared by the buffer of an empty board, not copied.
     void Draw(QImage& buffer, const TCellImages& cells, const QImage& background, const QImage* wrongOne = nullptr);
     // Frames the eight tiles of the row with 2 px of pale cyan in the gaps around them; nothing for -1.
     void DrawSelection(QImage& buffer, int row) const;
@@ -40,9 +41,11 @@ public:
     static QRect NewGameLinkRect();
 
 private:
-    // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio.
+    // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio: only its
+    // ink, at Offset (logical pixels) from the text cell's corner.
     struct TNumberImage {
         QImage Image;
+        QPoint Offset;
         int Width = 0;
         qreal Ratio = 0;
     };

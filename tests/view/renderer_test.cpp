@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
 
 #include "app/main_form.h"
 #include "engine/board.h"
@@ -73,6 +76,27 @@ TEST_F(RendererTest, EmptyBoardShowsTheBackgroundAlone)
     EXPECT_EQ(buffer, background.copy(0, 0, 578, 396));
     EXPECT_EQ(CellWidth, 50);
     EXPECT_EQ(CellHeight, 62);
+}
+
+// Cut to the buffer's size, the background is the empty board: the buffer shares it, and a later frame
+// draws on a copy of its own.
+TEST_F(RendererTest, AnEmptyBoardSharesABackgroundOfItsSizeThatLaterFramesLeaveAlone)
+{
+    const QImage original = background.copy(0, 0, 578, 396);
+    QImage cut = original.copy();
+    renderer.Draw(buffer, cells, cut);
+    EXPECT_EQ(buffer, original);
+    EXPECT_EQ(buffer.constBits(), cut.constBits()) << "no pixels of its own";
+    SetRow(0, RowActive, 37, 36);
+    renderer.Draw(buffer, cells, cut);
+    renderer.DrawSelection(buffer, 0);
+    EXPECT_EQ(cut, original) << "the background stays as it was";
+    EXPECT_NE(buffer, original);
+    RowKind[0] = RowEmpty;
+    renderer.Draw(buffer, cells, cut);
+    EXPECT_EQ(buffer, original);
+    renderer.DrawPauseCover(buffer, cut);
+    EXPECT_EQ(cut, original) << "nor does the pause cover draw on it";
 }
 
 TEST_F(RendererTest, TileKindsPerColumn)
@@ -150,6 +174,65 @@ TEST_F(RendererTest, NumbersUseABoldFixedPitchFont)
     EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
     EXPECT_EQ(info.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(info.pixelSize(), 32);
+}
+
+// A number as a whole text cell, rasterised and drawn at its corner: the renderer keeps only its ink, which
+// must leave every pixel as this draws it.
+void DrawWholeCell(QPainter& painter, QPoint corner, int value, const QColor& colour, qreal ratio)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    font.setStyleHint(QFont::TypeWriter);
+    const QFontMetrics metrics(font);
+    const QString text = QString::number(value);
+    const int width = metrics.horizontalAdvance(text);
+    QImage cell(qCeil(std::max(width, 1) * ratio), qCeil(metrics.height() * ratio),
+                QImage::Format_ARGB32_Premultiplied);
+    cell.setDevicePixelRatio(ratio);
+    cell.fill(Qt::transparent);
+    QPainter ink(&cell);
+    ink.setFont(font);
+    ink.setPen(colour);
+    ink.drawText(0, metrics.ascent(), text);
+    ink.end();
+    painter.drawImage(corner, cell);
+}
+
+TEST_F(RendererTest, NumbersKeepEveryPixelOfTheirWholeTextCell)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        TCellImages scaledCells;
+        const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
+        for (int i = 0; i < 6; ++i)
+            scaledCells[i] = LoadBitmapResource(QString::fromLatin1(names[i]), ratio);
+        const QImage scaledBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio);
+        QImage drawn(qRound(578 * ratio), qRound(396 * ratio), QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        TBoardRenderer fresh;
+        for (int value = 1; value <= 255; ++value) {
+            SetRow(0, RowActive, value, value);
+            fresh.Draw(drawn, scaledCells, scaledBackground);
+            QFont font(QStringLiteral("Courier New"));
+            font.setPixelSize(32);
+            font.setBold(true);
+            const int width = QFontMetrics(font).horizontalAdvance(QString::number(value));
+            const int top = 396 - 65 + 15;
+            const QPoint target(77 - width, top), current(80 + 3 + 8 * 53, top);
+            QImage expected = drawn.copy();
+            QPainter painter(&expected);
+            // Both cells start again from the background, then get their whole cell.
+            const QSize cellArea(width + 2, 50);
+            painter.setClipRegion(QRegion(QRect(target, cellArea)) + QRect(current, cellArea));
+            painter.drawImage(0, 0, scaledBackground);
+            painter.setClipping(false);
+            DrawWholeCell(painter, target, value, QColor(255, 255, 255), ratio);
+            DrawWholeCell(painter, current, value, QColor(128, 128, 128), ratio);
+            painter.end();
+            ASSERT_EQ(drawn, expected) << "value " << value;
+        }
+    }
 }
 
 TEST_F(RendererTest, SelectionFrameFillsTheGapsAroundTheRowsTiles)
