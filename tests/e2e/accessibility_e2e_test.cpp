@@ -2,6 +2,7 @@
 // a row's bits from the accessibility tree, and the tree follows a key press.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -14,10 +15,17 @@ const QString Python = QStringLiteral("/usr/bin/python3");
 const QString TreeScript = QStringLiteral(ZELMAR_SOURCE_DIR "/tests/e2e/accessibility_tree.py");
 
 // A session bus of the test's own for as long as it lives: dbus-run-session around a command that waits.
+// The accessibility bus it starts keeps its socket in the runtime folder, named after the display: both are
+// the test's own, so that suites running at once never share a bus.
 class PrivateBus {
 public:
-    PrivateBus()
+    explicit PrivateBus(const QString& display)
     {
+        QFile::setPermissions(FRuntime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
+        FSession.setProcessEnvironment(env);
         FSession.start(QStringLiteral("dbus-run-session"),
                        {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                         QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat")});
@@ -34,12 +42,14 @@ public:
         FSession.closeWriteChannel(); // cat ends, and the session with its bus and its daemons
         if (!FSession.waitForFinished(WaitLimitMs))
             FSession.kill();
-        FSession.waitForFinished(5000);
+        FSession.waitForFinished(WaitLimitMs);
     }
     QString Address() const { return FAddress; }
+    QString Runtime() const { return FRuntime.path(); }
     QString Why() { return QString::fromUtf8(FSession.readAllStandardError()); }
 
 private:
+    QTemporaryDir FRuntime;
     QProcess FSession;
     QString FAddress;
 };
@@ -58,12 +68,13 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
         GTEST_SKIP() << "python3 is not installed at " << Python.toStdString();
     XSession x;
     ASSERT_TRUE(x.Started()) << "Xvfb must start";
-    PrivateBus bus;
+    PrivateBus bus(x.Display());
     if (bus.Address().isEmpty())
         GTEST_SKIP() << "the private session bus could not start: " << bus.Why().toStdString();
 
     GameProcess game(x, {},
                      {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + bus.Address(),
+                      QStringLiteral("XDG_RUNTIME_DIR=") + bus.Runtime(),
                       QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"), QStringLiteral("LANG=C.UTF-8")});
     const auto window = x.WaitForWindow(MainCaption);
     ASSERT_TRUE(window) << "the main window shows";
@@ -72,6 +83,7 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
         QProcess script;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), bus.Runtime());
         env.insert(QStringLiteral("DISPLAY"), x.Display());
         script.setProcessEnvironment(env);
         script.start(Python, {TreeScript, pattern, QStringLiteral("60")});
