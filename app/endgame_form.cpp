@@ -15,8 +15,7 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // uic sizes a top window but drops its stored place; the dialog opens there, not centred.
     move(418, 249);
-    ShowPicture();
-    new TPixelRatioWatcher(*this, [this] { ShowPicture(); });
+    ShowPicturesWhenShown(*this, [this] { ShowPicture(); });
     connect(NewBtn, &QPushButton::clicked, this, [this] {
         Guarded([this] {
             FaultPoint("TEndGameForm.NewBtn");

@@ -18,6 +18,7 @@
 #include "records/record_form.h"
 #include "ui/application.h"
 #include "ui/errors.h"
+#include "ui/font_warm_up.h"
 #include "ui/scaled_pictures.h"
 #include "ui/timer.h"
 
@@ -105,7 +106,8 @@ QIcon ProgramIcon(double ratio)
 void CreateWindows(const TGameOptions& options)
 {
     {
-        // Its pictures are read on a thread of their own while its widgets and fonts are set up.
+        // The font database fills, and its pictures are read, on threads of their own while its widgets are set up.
+        const TFontWarmUp fonts;
         const QScreen* screen = QGuiApplication::primaryScreen();
         const TPicturePrefetch prefetch(TMainForm::PictureFiles(), screen ? screen->devicePixelRatio() : 1);
         MainForm = new TMainForm(options);

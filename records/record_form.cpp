@@ -63,11 +63,9 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
     Panel1->raise();
     Panel2->raise();
     // Without the picture the window's own colour shows through.
-    const auto showPicture = [this] {
+    ShowPicturesWhenShown(*this, [this] {
         Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
-    };
-    showPicture();
-    new TPixelRatioWatcher(*this, showPicture);
+    });
     FormCreate();
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "ui/errors.h"
 
@@ -191,4 +192,47 @@ bool TPixelRatioWatcher::eventFilter(QObject* watched, QEvent* event)
             Guarded(FOnChange);
     }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Waits for the window to be shown, then shows its pictures and leaves them to a ratio watcher.
+class TPicturesAtShow : public QObject {
+public:
+    TPicturesAtShow(QWidget& window, std::function<void()> show)
+        : QObject(&window), FWindow(window), FShow(std::move(show))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &FWindow && event->type() == QEvent::Show) {
+            FWindow.removeEventFilter(this);
+            ShowPicturesNow(FWindow, FShow);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& FWindow;
+    std::function<void()> FShow;
+};
+
+} // namespace
+
+void ShowPicturesNow(QWidget& window, const std::function<void()>& show)
+{
+    Guarded(show);
+    new TPixelRatioWatcher(window, show);
+}
+
+void ShowPicturesWhenShown(QWidget& window, std::function<void()> show)
+{
+    if (window.isVisible())
+        ShowPicturesNow(window, show);
+    else
+        new TPicturesAtShow(window, std::move(show));
 }

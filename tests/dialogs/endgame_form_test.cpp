@@ -197,6 +197,7 @@ TEST(EndGameForm, ResultLabelIsTransparentOverThePicture)
     const QImage picture(QStringLiteral(":/images/RESULT.bmp"));
     ASSERT_FALSE(picture.isNull()) << "the result picture is missing from the resources";
     TEndGameForm form;
+    form.show();
     EXPECT_EQ(form.Image1->geometry(), QRect(QPoint(0, 0), picture.size()));
     form.SetScore(1);
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);

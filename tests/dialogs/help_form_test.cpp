@@ -47,6 +47,8 @@ TEST(HelpForm, ClosesByOkEnterOrCloseBoxAndOpensAgainUnchanged)
 {
     QWidget game;
     THelpForm form;
+    OpenFromGame(form, game);
+    form.hide();
     const QString text = form.Label1->text();
     const qint64 picture = form.Image1->pixmap().cacheKey();
     for (const Closing& closing : Closings) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -127,9 +128,13 @@ TEST(RulesPicture, TheShippedPictureIsABaselineJpegThatDecodesToItsPixels)
     EXPECT_EQ(PixelChecksum(decoded), 58142);
 }
 
+// The picture is read when the window is first shown, and not before.
 TEST(RulesPicture, TheWindowShowsTheShippedPictureAtItsPlace)
 {
     THelpForm form;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.Image1->pixmap().isNull()) << "a window not yet opened has read no picture";
+    form.show();
     EXPECT_EQ(form.Image1->pixmap().size(), QSize(150, 150));
     EXPECT_EQ(form.Image1->geometry(), QRect(10, 10, 150, 150));
     EXPECT_EQ(PixelChecksum(form.Image1->pixmap().toImage()), 58142);
@@ -141,6 +146,7 @@ TEST(RulesPicture, ThePictureControlTakesThePicturesSize)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     THelpForm form(nullptr, WriteFile(folder, QStringLiteral("rules.jpg"), Encode(Quadrants(120, 90))));
+    form.show();
     EXPECT_EQ(form.Image1->geometry(), QRect(10, 10, 120, 90));
     const QImage shot = form.grab().toImage();
     EXPECT_TRUE(Near(shot.pixel(10 + 30, 10 + 22), qRgb(60, 60, 60)));

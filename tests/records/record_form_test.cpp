@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPushButton>
@@ -373,6 +374,9 @@ TEST_F(RecordWindow, TheRecordsWindowFontsAndColours)
 TEST_F(RecordWindow, ThePictureIsDrawnUnscaledFromItsCornerAndClipped)
 {
     const QPixmap picture(QStringLiteral(":/images/RECORDS.bmp"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form.Image1->pixmap().isNull()) << "a window not yet opened has read no picture";
+    Form.show();
     EXPECT_EQ(Form.Image1->pixmap().size(), picture.size());
     EXPECT_FALSE(Form.Image1->hasScaledContents());
     EXPECT_EQ(Form.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);

@@ -179,34 +179,38 @@ TEST_F(ScaledWindows, AClickAtATilesLogicalPlaceTogglesThatTile)
     }
 }
 
-// Every window's pictures are the variants for the ratio, shown at their logical sizes.
+// Every window's pictures are the variants for the ratio of the screen it shows on, at their logical sizes.
 TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
 {
     TEndGameForm endGame(form.get());
     TRecordForm records;
     THelpForm help;
+    for (QWidget* window : std::initializer_list<QWidget*>{&endGame, &records, &help})
+        window->show();
     const struct {
         const char* what;
         QPixmap shown;
         const char* picture;
         QSize logical;
+        qreal ratio;
     } cases[] = {
-        {"top strip", form->ImageTop->pixmap(), "TOP.bmp", {580, 45}},
-        {"bottom strip", form->ImageBottom->pixmap(), "BOTTOM.bmp", {580, 69}},
-        {"score button", form->ScoreBtn->icon().pixmap(QSize(26, 26), ratio), "SCOREBTN.bmp", {26, 26}},
-        {"rules button", form->HelpBtn->icon().pixmap(QSize(26, 26), ratio), "HELPBTN.bmp", {26, 26}},
-        {"end dialog", endGame.Image1->pixmap(), "RESULT.bmp", {300, 169}},
-        {"records", records.Image1->pixmap(), "RECORDS.bmp", {269, 319}},
-        {"rules", help.Image1->pixmap(), "RULES.jpg", {150, 150}},
+        {"top strip", form->ImageTop->pixmap(), "TOP.bmp", {580, 45}, ratio},
+        {"bottom strip", form->ImageBottom->pixmap(), "BOTTOM.bmp", {580, 69}, ratio},
+        {"score button", form->ScoreBtn->icon().pixmap(QSize(26, 26), ratio), "SCOREBTN.bmp", {26, 26}, ratio},
+        {"rules button", form->HelpBtn->icon().pixmap(QSize(26, 26), ratio), "HELPBTN.bmp", {26, 26}, ratio},
+        {"end dialog", endGame.Image1->pixmap(), "RESULT.bmp", {300, 169}, endGame.devicePixelRatio()},
+        {"records", records.Image1->pixmap(), "RECORDS.bmp", {269, 319}, records.devicePixelRatio()},
+        // Centred on the primary screen, which need not be the game's.
+        {"rules", help.Image1->pixmap(), "RULES.jpg", {150, 150}, help.devicePixelRatio()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QSize device(qRound(c.logical.width() * ratio), qRound(c.logical.height() * ratio));
+        const QSize device(qRound(c.logical.width() * c.ratio), qRound(c.logical.height() * c.ratio));
         EXPECT_EQ(c.shown.size(), device);
-        EXPECT_DOUBLE_EQ(c.shown.devicePixelRatio(), ratio);
+        EXPECT_DOUBLE_EQ(c.shown.devicePixelRatio(), c.ratio);
         EXPECT_EQ(c.shown.deviceIndependentSize().toSize(), c.logical);
         if (QString::fromLatin1(c.picture).endsWith(QStringLiteral(".bmp"))) {
-            EXPECT_EQ(Pixels(c.shown.toImage()), Pixels(LoadPicture(QString::fromLatin1(c.picture), ratio)));
+            EXPECT_EQ(Pixels(c.shown.toImage()), Pixels(LoadPicture(QString::fromLatin1(c.picture), c.ratio)));
         }
     }
     EXPECT_EQ(endGame.Image1->size(), QSize(300, 169));
@@ -262,6 +266,8 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
     form->show();
     help.show(); // a window that is open when it is moved
     records.show();
+    endGame.show(); // one that has been opened and closed again
+    endGame.hide();
     form->DrawBoard();
     const QScreen* start = form->screen();
     QScreen* other = start == screens[0] ? screens[1] : screens[0];

@@ -1,7 +1,9 @@
 // Choosing a picture's variant for a pixel ratio, its name, and fitting it to ratios between the variants.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "ui/scaled_pictures.h"
 
@@ -114,6 +116,28 @@ TEST(ScaledPictures, AnIconHoldsThePlainPictureAndTheScreensVariant)
     }
     const QIcon plain = LoadIcon({QStringLiteral("ICON48.png")}, 1);
     EXPECT_EQ(plain.availableSizes(), QList<QSize>{QSize(48, 48)});
+}
+
+// A window's pictures wait for it to be shown, once: Qt's own early polish of a new window does not count.
+TEST(ScaledPictures, AWindowsPicturesAreShownWhenItIsFirstShown)
+{
+    QWidget window;
+    int shown = 0;
+    ShowPicturesWhenShown(window, [&shown] { ++shown; });
+    QCoreApplication::processEvents();
+    window.ensurePolished();
+    EXPECT_EQ(shown, 0);
+    window.show();
+    EXPECT_EQ(shown, 1);
+    window.hide();
+    window.show();
+    EXPECT_EQ(shown, 1);
+
+    QWidget open;
+    open.show();
+    int early = 0;
+    ShowPicturesWhenShown(open, [&early] { ++early; });
+    EXPECT_EQ(early, 1) << "a window open already shows them at once";
 }
 
 } // namespace
