@@ -32,12 +32,17 @@ QString ShownTable(const TRecordLines& lines)
     return DecodeCp1251(JoinRecords(shown));
 }
 
-// Inserts the new line above the first line that scores strictly lower, keeping at most ten lines by
-// dropping the last one once; false when no line scores lower.
+// The first line that scores strictly lower than the result: the place the result takes.
+TRecordLines::const_iterator FirstLower(const TRecordLines& lines, int32_t score)
+{
+    return std::find_if(lines.begin(), lines.end(), [score](const std::string& each) { return LineScore(each) < score; });
+}
+
+// Inserts the new line at its place, keeping at most ten lines by dropping the last one once; false when
+// no line scores lower.
 bool InsertResult(TRecordLines& lines, int32_t score, const std::string& line)
 {
-    const auto lower = std::find_if(lines.begin(), lines.end(),
-                                    [score](const std::string& each) { return LineScore(each) < score; });
+    const auto lower = FirstLower(lines, score);
     if (lower == lines.end())
         return false;
     lines.insert(lower, line);
@@ -46,10 +51,7 @@ bool InsertResult(TRecordLines& lines, int32_t score, const std::string& line)
     return true;
 }
 
-bool EarnsAPlace(const TRecordLines& lines, int32_t score)
-{
-    return std::any_of(lines.begin(), lines.end(), [score](const std::string& line) { return LineScore(line) < score; });
-}
+bool EarnsAPlace(const TRecordLines& lines, int32_t score) { return FirstLower(lines, score) != lines.end(); }
 
 } // namespace
 

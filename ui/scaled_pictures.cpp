@@ -196,6 +196,13 @@ bool TPixelRatioWatcher::eventFilter(QObject* watched, QEvent* event)
 
 namespace {
 
+// Shows a window's pictures at once, and again whenever it comes to another device pixel ratio.
+void ShowPicturesNow(QWidget& window, const std::function<void()>& show)
+{
+    Guarded(show);
+    new TPixelRatioWatcher(window, show);
+}
+
 // Waits for the window to be shown, then shows its pictures and leaves them to a ratio watcher.
 class TPicturesAtShow : public QObject {
 public:
@@ -222,12 +229,6 @@ private:
 };
 
 } // namespace
-
-void ShowPicturesNow(QWidget& window, const std::function<void()>& show)
-{
-    Guarded(show);
-    new TPixelRatioWatcher(window, show);
-}
 
 void ShowPicturesWhenShown(QWidget& window, std::function<void()> show)
 {

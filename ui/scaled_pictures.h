@@ -70,8 +70,6 @@ private:
     std::function<void()> FOnChange;
 };
 
-// Shows a window's pictures at once, and again whenever it comes to another device pixel ratio.
-void ShowPicturesNow(QWidget& window, const std::function<void()>& show);
-// The same, from the moment the window is first shown, before it is drawn: a window that is never opened reads
-// none of its pictures.
+// Shows a window's pictures from the moment it is first shown, before it is drawn, and again whenever it comes
+// to another device pixel ratio: a window that is never opened reads none of its pictures.
 void ShowPicturesWhenShown(QWidget& window, std::function<void()> show);

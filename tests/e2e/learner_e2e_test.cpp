@@ -1,7 +1,6 @@
 // The real program in a real X server: a pause a mouse can end, and the window "Новая игра" holding the pause.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 
 #include "tests/e2e/x_session.h"
 
@@ -39,16 +38,14 @@ protected:
     // Polls until no visible window's name matches the pattern.
     bool WaitUntilGone(const QString& pattern, int timeoutMs)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < timeoutMs) {
-            const QString ids = x.Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                  QStringLiteral("--name"), pattern});
-            if (ids.trimmed().isEmpty())
-                return true;
-            Pause(50);
-        }
-        return false;
+        return WaitUntil(
+                   [&] {
+                       return x.Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                QStringLiteral("--name"), pattern})
+                           .trimmed()
+                           .isEmpty();
+                   },
+                   timeoutMs) >= 0;
     }
 
     XSession x;

@@ -6,7 +6,12 @@
 #include <QRegularExpression>
 #include <QThread>
 
+namespace {
+
+// Sleeps between two looks of a wait.
 void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+} // namespace
 
 qint64 WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {

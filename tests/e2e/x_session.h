@@ -60,8 +60,6 @@ private:
 
 // Whether a colour is within a tolerance of another, channel by channel.
 bool Near(QRgb pixel, QRgb wanted, int tolerance = 30);
-// Sleeps between two looks of a wait.
-void Pause(int ms);
 // Looks until the condition holds; returns the time it took, or -1 when the limit passed first.
 qint64 WaitUntil(const std::function<bool()>& condition, int timeoutMs = WaitLimitMs);
 // Whether the condition holds at every look for the given time: how a test shows that something does not happen.
