@@ -25,6 +25,23 @@ namespace {
 
 const char* const CellPictureNames[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
 
+// A font of the layout, which a stored layout cannot give in pixels.
+QFont PixelFont(QFont font, const char* family, int pixels)
+{
+    font.setFamily(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The strip's and the footer's captions are pale cyan on their black panels, whatever their state.
+void ShowPaleCyan(QLabel& label, const QFont& font)
+{
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, QColor(0xCC, 0xFF, 0xFF));
+    label.setPalette(colours);
+    label.setFont(font);
+}
+
 } // namespace
 
 QStringList TMainForm::PictureFiles()
@@ -58,6 +75,7 @@ TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(par
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setupUi(this);
+    SetUpLook();
     setFixedSize(580, 580);
     move(270, 159);
     PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
@@ -73,6 +91,21 @@ TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(par
 }
 
 TMainForm::~TMainForm() { FormDestroy(); }
+
+// Fonts and colours are set on the widgets, not by style sheets: the first frame then needs no style sheet engine.
+void TMainForm::SetUpLook()
+{
+    setFont(PixelFont(font(), "MS Sans Serif", 11));
+    QFont strip = PixelFont(font(), "arial", 27);
+    strip.setBold(true);
+    ShowPaleCyan(*LevelLabel, strip);
+    ShowPaleCyan(*ScoreLabel, strip);
+    const QFont footer = PixelFont(font(), "MS Sans Serif", 13);
+    ShowPaleCyan(*Label7, footer);
+    QFont link = footer;
+    link.setUnderline(true);
+    ShowPaleCyan(*zvURLLabel2, link);
+}
 
 void TMainForm::FormCreate()
 {

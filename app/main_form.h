@@ -54,6 +54,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetUpLook();
     void FormCreate();
     void FormDestroy();
     // The back buffer and every picture of the window at the window's device pixel ratio.

@@ -4,10 +4,12 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontInfo>
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTest>
@@ -243,6 +245,36 @@ TEST_F(MainFormTest, ScoreStripBevelLikeTheBoardPanels)
     } edges[] = {{{w / 2, 0}, 0xFFFFFFFF}, {{0, h / 2}, 0xFFFFFFFF}, {{w / 2, h - 1}, 0xFF808080}, {{w - 1, h / 2}, 0xFF808080}};
     for (const auto& e : edges)
         EXPECT_EQ(strip.pixel(e.at), e.colour) << e.at.x() << "," << e.at.y();
+}
+
+// The window's looks are set on its widgets, so that its first frame needs no style sheet engine.
+TEST_F(MainFormTest, CaptionsArePaleCyanInTheLayoutsFontsWithoutAStyleSheet)
+{
+    form->show();
+    struct Case {
+        QLabel* label;
+        int pixels;
+        bool bold, underline;
+    };
+    const Case cases[] = {{form->LevelLabel, 27, true, false},
+                          {form->ScoreLabel, 27, true, false},
+                          {form->Label7, 13, false, false},
+                          {form->zvURLLabel2, 13, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        const QFontInfo font(c.label->font());
+        EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.underline(), c.underline);
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(0xCC, 0xFF, 0xFF));
+        EXPECT_EQ(c.label->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
+    for (QWidget* w : form->findChildren<QWidget*>() << form.get()) {
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->style()->inherits("QStyleSheetStyle")) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(MainFormTest, TheLinksHintIsAPlainTooltip)
