@@ -2,8 +2,11 @@
 #include "app/main_form.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QTime>
 #include <QtMath>
 

@@ -18,11 +18,13 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 void TPanel::setColor(const QColor& colour)
 {
     FColor = colour;
+    setAutoFillBackground(colour.isValid());
+    if (!colour.isValid())
+        return;
     // As the panel's background, and the background its controls take on, as they would from their parent.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
-    setAutoFillBackground(colour.isValid());
 }
 
 void TPanel::setBevelOuter(TPanelBevel bevel)
@@ -33,9 +35,11 @@ void TPanel::setBevelOuter(TPanelBevel bevel)
 
 void TPanel::paintEvent(QPaintEvent*)
 {
+    if (FBevelOuter == bvNone)
+        return;
     QPainter painter(this);
     if (FBevelOuter == bvRaised)
         DrawBevel(painter, rect(), BevelLight, BevelShadow);
-    else if (FBevelOuter == bvLowered)
+    else
         DrawBevel(painter, rect(), BevelShadow, BevelLight);
 }

@@ -271,7 +271,9 @@ TEST_F(MainFormTest, CaptionsArePaleCyanInTheLayoutsFontsWithoutAStyleSheet)
         EXPECT_EQ(c.label->palette().color(QPalette::Window), QColor(Qt::black));
     }
     EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 11);
-    for (QWidget* w : form->findChildren<QWidget*>() << form.get()) {
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.append(form.get());
+    for (QWidget* w : widgets) {
         EXPECT_TRUE(w->styleSheet().isEmpty()) << w->objectName().toStdString();
         EXPECT_FALSE(w->style()->inherits("QStyleSheetStyle")) << w->objectName().toStdString();
     }
