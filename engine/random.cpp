@@ -9,13 +9,17 @@ namespace {
 
 constexpr uint32_t Step = 0x9E3779B9u;
 
-uint32_t NextWord()
+uint32_t Mixed(uint32_t z)
 {
-    RandSeed += Step;
-    uint32_t z = RandSeed;
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
     return z ^ (z >> 16);
+}
+
+uint32_t NextWord()
+{
+    RandSeed += Step;
+    return Mixed(RandSeed);
 }
 
 } // namespace
@@ -39,4 +43,16 @@ void SkipRandomSteps(uint64_t steps)
 {
     // The state only ever grows by one step per word, so n words are n steps in one multiplication.
     RandSeed += static_cast<uint32_t>(steps) * Step;
+}
+
+void XorWithByteDraws(std::span<char> bytes)
+{
+    // Random(256) is the top byte of a single word: 2^32 is a multiple of 256, so no word is ever drawn again.
+    // The state is kept locally, where it can stay in a register, and stored once.
+    uint32_t state = RandSeed;
+    for (char& byte : bytes) {
+        state += Step;
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (Mixed(state) >> 24));
+    }
+    RandSeed = state;
 }

@@ -144,8 +144,7 @@ TRecordLines SplitRecords(std::string_view text)
 void Scramble(std::string& data)
 {
     RandSeed = ScrambleSeed;
-    for (char& byte : data)
-        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ static_cast<unsigned>(Random(256)));
+    XorWithByteDraws(data);
 }
 
 void LeaveGeneratorAsSaved(size_t bytes)

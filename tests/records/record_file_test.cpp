@@ -226,10 +226,16 @@ TEST(Scrambling, LeavesTheGeneratorOneDrawPerByteAfterTheSeed)
 
 TEST(Scrambling, EachByteTakesTheDrawOfItsPosition)
 {
-    // The stream depends on the position alone: a zero text shows the draws themselves.
-    std::string zeros(64, '\0');
+    // The stream depends on the position alone: a zero text shows the draws themselves, over a stretch long
+    // enough that any draw out of turn would show.
+    std::string zeros(70000, '\0');
     Scramble(zeros);
+    const uint32_t after = RandSeed;
     RandSeed = ScrambleSeed;
-    for (size_t i = 0; i < zeros.size(); ++i)
-        EXPECT_EQ(static_cast<unsigned char>(zeros[i]), Random(256)) << i;
+    size_t firstOff = zeros.size();
+    for (size_t i = 0; i < zeros.size() && firstOff == zeros.size(); ++i)
+        if (static_cast<unsigned char>(zeros[i]) != Random(256))
+            firstOff = i;
+    EXPECT_EQ(firstOff, zeros.size()) << "the first byte that is not its position's draw";
+    EXPECT_EQ(after, RandSeed);
 }
