@@ -29,7 +29,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
             DrawBevel(painter, rect(), BevelDark, BevelLight);
         else
             DrawBevel(painter, rect(), BevelLight, BevelDark);
-        option.rect.adjust(1, 1, -1, -1);
+        option.rect.adjust(1, 1, -1, -1); // the picture centres in what the bevel leaves
     }
     style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
 }
