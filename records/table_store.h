@@ -1,4 +1,4 @@
-// Every read and change of the table: under its locks, from what is on disk at that moment.
+// Every read and change of the table: under its lock, from what is on disk at that moment.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,9 @@ using TTableChange = std::function<bool(TRecordLines&)>;
 // The change that makes the table hold exactly these lines; the lines must outlive it.
 TTableChange ReplaceWith(const TRecordLines& lines);
 
-// Takes the table's locks, reads it (or the place's starting table, or the defaults), applies the change,
-// and writes the table when it changed or the file is still missing; then lets go of the locks.
+// Takes the table's lock, reads it (or the place's starting table, or the defaults), applies the change,
+// and writes the table when it changed or the file is still missing; then lets go of the lock. The change
+// runs again on the table another game created meanwhile, when two create a missing table at once.
 // When the table cannot be had, the change is applied to `fallback` (the defaults when there is none).
 // Leaves the generator as the write would, whether or not it happened. Never throws.
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,

@@ -214,13 +214,13 @@ TEST_F(RecordWindow, WithoutAProgramNameDialogTheWindowAsksWithItsOwn)
 
 TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 {
-    // Root reads any file, so a folder stands for the unreadable table here.
+    // Root reads any file, so a folder stands for the table that cannot be read here.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
     QString told;
     World.Modal.Then(Told(told));
     Form.AddResult(17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Path()));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 

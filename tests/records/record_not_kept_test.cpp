@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "records/name_form.h"
+#include "app/class_table.h"
 #include "records/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
@@ -39,11 +43,55 @@ private:
 
 struct Scene {
     QString Table;
+    // The place the game is given; the class table of `Table` when none is set.
+    std::optional<TRecordPlace> Place;
     std::optional<FileSizeLimit> SizeLimit;
     std::optional<NoMoreFiles> FileLimit;
     std::optional<ScopedEnv> NoHome;
     std::optional<ScopedEnv> NoDataHome;
+    std::optional<ScopedEnv> DataHome;
+    std::optional<QTemporaryDir> Settings;
+    std::optional<ScopedEnv> ConfigDirs;
 };
+
+// The installed game's own place, its data folder under `dataHome`.
+void UseDataHome(Scene& scene, const QString& dataHome)
+{
+    const QByteArray value = QFile::encodeName(dataHome);
+    scene.DataHome.emplace("XDG_DATA_HOME", &value);
+    scene.Place = UserRecordPlace();
+    scene.Table = scene.Place->Path;
+}
+
+// The class table as an administrator names it in the system's Zelmar.conf, with these bytes.
+void NameInSettings(Scene& scene, const QByteArray& table)
+{
+    scene.Settings.emplace();
+    ASSERT_TRUE(QDir(scene.Settings->path()).mkpath(QStringLiteral("Zelmar")));
+    WriteBytes(scene.Settings->filePath(QStringLiteral("Zelmar/Zelmar.conf")), "[Records]\nTable=" + table.toStdString() + "\n");
+    const QByteArray dirs = QFile::encodeName(scene.Settings->path());
+    scene.ConfigDirs.emplace("XDG_CONFIG_DIRS", &dirs);
+    scene.Place = ProgramRecordPlace(true);
+    scene.Table = QString::fromUtf8(table);
+}
+
+// What a folder holds, all the way down, with each entry's kind and size.
+QStringList Contents(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo& info = it.fileInfo();
+        entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.isDir()).arg(info.isFile() ? info.size() : 0);
+    }
+    entries.sort();
+    return entries;
+}
+
+// The bytes of a regular file; nothing for anything else, which could block or never end.
+std::string RegularBytes(const QString& path) { return QFileInfo(path).isFile() ? ReadBytes(path) : std::string(); }
 
 } // namespace
 
@@ -61,45 +109,72 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         Setup atPrompt;  // while the name prompt is open
         TNotKept why;
         bool prompt;     // the reason shows only when the result is saved
-        QString place;   // the place the table is named by, when not the table's own path
     } cases[] = {
         {"no home", [](Scene& s, const QTemporaryDir&) {
              s.NoHome.emplace("HOME", nullptr);
              s.NoDataHome.emplace("XDG_DATA_HOME", nullptr);
-         }, {}, TNotKept::NoHome, false, {}},
-        {"a relative class table", [](Scene& s, const QTemporaryDir&) { s.Table = QStringLiteral("class/zelmar.dat"); },
-         {}, TNotKept::NotAbsolute, false, {}},
+             s.Place = UserRecordPlace();
+         }, {}, TNotKept::NoHome, false},
+        {"a data folder that cannot be made, its parent read-only", [](Scene& s, const QTemporaryDir& dir) {
+             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+             ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("data")), ClosedFolder));
+             UseDataHome(s, dir.filePath(QStringLiteral("data")));
+         }, {}, TNotKept::Unwritable, false},
+        {"a data folder that cannot be made, a file in its place", [](Scene& s, const QTemporaryDir& dir) {
+             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+             UseDataHome(s, dir.filePath(QStringLiteral("data")));
+             WriteBytes(QFileInfo(s.Table).absolutePath(), "in the way");
+         }, {}, TNotKept::NoFolder, false},
+        {"a relative class table", [](Scene& s, const QTemporaryDir&) { NameInSettings(s, "class/zelmar.dat"); },
+         {}, TNotKept::NotAbsolute, false},
+        {"a class table setting that is not UTF-8", [](Scene& s, const QTemporaryDir& dir) {
+             NameInSettings(s, QFile::encodeName(dir.path()) + "/\xFF\xFEzelmar.dat");
+         }, {}, TNotKept::SettingNotText, false},
         {"a class table whose folder is missing", [](Scene& s, const QTemporaryDir& dir) {
-             s.Table = dir.filePath(QStringLiteral("missing/zelmar.dat"));
-         }, {}, TNotKept::NoFolder, false, {}},
+             NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("missing/zelmar.dat"))));
+         }, {}, TNotKept::SettingNoFolder, false},
+        {"a class table whose folder is a file", [](Scene& s, const QTemporaryDir& dir) {
+             WriteBytes(dir.filePath(QStringLiteral("plain")), "x");
+             NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("plain/zelmar.dat"))));
+         }, {}, TNotKept::SettingNoFolder, false},
+        {"a class table setting that names a folder", [](Scene& s, const QTemporaryDir& dir) {
+             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("class")));
+             NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("class"))));
+         }, {}, TNotKept::SettingNotAFile, false},
+        {"a class table setting that names a pipe", [](Scene& s, const QTemporaryDir& dir) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+             NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("pipe"))));
+         }, {}, TNotKept::SettingNotAFile, false},
+        {"a pipe in place of the table", [](Scene& s, const QTemporaryDir& dir) {
+             s.Table = dir.filePath(QStringLiteral("zelmar.dat"));
+             s.Place = TRecordPlace{s.Table, {}, false};
+             ASSERT_EQ(::mkfifo(QFile::encodeName(s.Table).constData(), 0600), 0);
+         }, {}, TNotKept::NotAFile, false},
         {"a table over 1 MiB", [](Scene& s, const QTemporaryDir& dir) {
              s.Table = dir.filePath(QStringLiteral("zelmar.dat"));
              WriteBytes(s.Table, Scrambled(std::string(RecordFileCap + 1, 'x')));
-         }, {}, TNotKept::Unreadable, false, {}},
+         }, {}, TNotKept::Unreadable, false},
         {"a full disk, replacing the table", defaultTable,
-         [](Scene& s, const QTemporaryDir&) { s.SizeLimit.emplace(100); }, TNotKept::DiskFull, true, {}},
+         [](Scene& s, const QTemporaryDir&) { s.SizeLimit.emplace(100); }, TNotKept::DiskFull, true},
         {"a full disk, in place", [&](Scene& s, const QTemporaryDir& dir) {
              defaultTable(s, dir);
              ASSERT_TRUE(QFile::setPermissions(dir.path(), ClosedFolder));
-         }, [](Scene& s, const QTemporaryDir&) { s.SizeLimit.emplace(100); }, TNotKept::DiskFull, true, {}},
+         }, [](Scene& s, const QTemporaryDir&) { s.SizeLimit.emplace(100); }, TNotKept::DiskFull, true},
         {"a save that fails otherwise", defaultTable,
-         [](Scene& s, const QTemporaryDir&) { s.FileLimit.emplace(); }, TNotKept::SaveFailed, true, {}},
+         [](Scene& s, const QTemporaryDir&) { s.FileLimit.emplace(); }, TNotKept::SaveFailed, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         Scene scene;
         c.before(scene, dir);
-        const auto tableBytes = [&scene] { return scene.Table.isEmpty() ? std::string() : ReadBytes(scene.Table); };
-        const std::string bytes = tableBytes();
+        const std::string bytes = RegularBytes(scene.Table);
+        const QStringList contents = Contents(dir.path());
         ScriptedWorld world;
         TNameForm names;
         NameForm = &names;
         TRecordForm form;
-        if (scene.NoHome)
-            form.SetRecordPlace(UserRecordPlace());
-        else
-            form.SetRecordPlace(ClassRecordPlace(scene.Table));
+        form.SetRecordPlace(scene.Place ? *scene.Place : ClassRecordPlace(scene.Table));
         QString told;
         if (c.prompt) {
             world.Modal.Then([&](QDialog& dialog) {
@@ -121,10 +196,9 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         if (!scene.NoHome) {
             EXPECT_TRUE(told.contains(scene.Table)) << told.toStdString();
         }
-        EXPECT_EQ(tableBytes(), bytes);
+        EXPECT_EQ(RegularBytes(scene.Table), bytes);
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  bytes.empty() ? QStringList{} : QStringList{QStringLiteral("zelmar.dat")});
+        EXPECT_EQ(Contents(dir.path()), contents) << "nothing is made, changed or left beside the table";
         EXPECT_TRUE(world.Errors.empty());
     }
 }

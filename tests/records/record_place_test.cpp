@@ -107,12 +107,12 @@ TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
     EXPECT_TRUE(QFileInfo(Place().StartingTable).isDir());
 }
 
-TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
+TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
 {
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
     const TTableOutcome table = ReadRecordTable(Place());
-    EXPECT_EQ(table.Trouble, TNotKept::Unreadable);
+    EXPECT_EQ(table.Trouble, TNotKept::NotAFile);
     EXPECT_EQ(table.Lines, DefaultRecords());
     TRecordForm form;
     form.SetRecordPlace(Place());
@@ -120,7 +120,7 @@ TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
     World.Modal.Then(Told(told));
     form.AddResult(20000);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Place().Path));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 

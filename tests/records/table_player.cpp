@@ -84,8 +84,8 @@ void Hold()
     TTableFolder folder;
     if (!folder.Open(table.absolutePath()))
         return Say("no folder");
-    TTableLock lock(folder, table.absolutePath(), QFile::encodeName(table.fileName()).toStdString(), Limits());
-    const TTableTrouble trouble = lock.Take();
+    TTableLock lock(std::chrono::steady_clock::now() + Limits().Wait);
+    const TTableTrouble trouble = lock.Take(folder, QFile::encodeName(table.fileName()).toStdString());
     Say(trouble ? "refused" : "held");
     while (std::cin && !std::cin.eof())
         ReadLine();
