@@ -216,7 +216,7 @@ TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings.path());
         env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
-        TPlayer student(TPlayerPart{"add", {}, 20000}, env, true);
+        TPlayer student(TPlayerPart{"add", {}, 20000}, env, TPlayerUser());
         ASSERT_TRUE(student.WaitFor("prompt")) << student.Output().toStdString();
         student.Type("Student");
         EXPECT_TRUE(student.WaitFor("done")) << student.Output().toStdString();

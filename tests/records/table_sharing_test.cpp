@@ -147,6 +147,61 @@ TEST(TableSharing, GamesThatFinishTogetherKeepEveryResult)
     }
 }
 
+// Games that change the table at the very same moment, over and over: a lock let go too early, or a missing
+// table created over another game's, loses changes here within a few rounds.
+TEST(TableSharing, GamesThatChangeTheTableAtOnceKeepEveryChange)
+{
+    PLAYER_OR_TEST();
+    AS_ORDINARY_USER();
+    constexpr int Players = 4;
+    constexpr int Updates = 40;
+    const struct {
+        const char* what;
+        bool tableMissing; // all of them create it at once, then replace it by rename
+        bool folderWritable; // else the table is written in place
+    } cases[] = {
+        {"a missing table, created at once by every game", true, true},
+        {"a table written in place", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        if (!c.tableMissing)
+            ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderWritable ? OpenFolder : ClosedFolder));
+        std::vector<std::unique_ptr<TPlayer>> players;
+        for (int i = 0; i < Players; ++i) {
+            TPlayerPart part{"burst", path};
+            part.Updates = Updates;
+            part.Tag = "P" + QByteArray::number(i);
+            players.push_back(std::make_unique<TPlayer>(part, QProcessEnvironment::systemEnvironment()));
+        }
+        // Every game is started and waiting before the first goes.
+        for (auto& player : players)
+            ASSERT_TRUE(player->WaitFor("ready")) << player->Output().toStdString();
+        for (auto& player : players)
+            player->Type("go");
+        for (auto& player : players) {
+            EXPECT_TRUE(player->WaitFor("done")) << player->Output().toStdString();
+            EXPECT_EQ(player->Said(), "0") << "changes told as not kept";
+            EXPECT_TRUE(player->Finish());
+        }
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        for (int i = 0; i < Players; ++i) {
+            for (int k = 0; k < Updates; ++k) {
+                const std::string line = "P" + std::to_string(i) + " " + std::to_string(k);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << " was lost";
+            }
+        }
+        EXPECT_EQ(lines.size(), static_cast<size_t>(Players * Updates) + DefaultRecords().size());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("zelmar.dat")});
+    }
+}
+
 TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
 {
     PLAYER_OR_TEST();
