@@ -203,6 +203,42 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
     }
 }
 
+// The words are the player's only clue to what went wrong: each reason keeps its own, and none falls back
+// on the general words of a failed save.
+TEST(RecordNotKept, EachReasonHasItsOwnWords)
+{
+    const QString path = QStringLiteral("/srv/class/zelmar.dat");
+    const struct {
+        TNotKept why;
+        const char* words;
+    } cases[] = {
+        {TNotKept::Unreadable, "Таблицу рекордов «/srv/class/zelmar.dat» не удалось прочитать."},
+        {TNotKept::Unwritable, "В таблицу рекордов «/srv/class/zelmar.dat» нельзя записывать."},
+        {TNotKept::DiskFull, "Для таблицы рекордов «/srv/class/zelmar.dat» не хватило места на диске."},
+        {TNotKept::NoHome, "Таблице рекордов негде храниться: у пользователя нет домашней папки."},
+        {TNotKept::NotAbsolute,
+         "Путь к таблице рекордов «/srv/class/zelmar.dat» в настройке Records/Table не начинается от корня."},
+        {TNotKept::NoFolder, "Папки для таблицы рекордов «/srv/class/zelmar.dat» нет."},
+        {TNotKept::NoLock, "Таблица рекордов «/srv/class/zelmar.dat» слишком долго занята другой игрой."},
+        {TNotKept::SaveFailed, "Таблицу рекордов «/srv/class/zelmar.dat» не удалось сохранить."},
+        {TNotKept::NotAFile, "На месте таблицы рекордов «/srv/class/zelmar.dat» не файл, а папка, канал или устройство."},
+        {TNotKept::PlantedLink, "На месте таблицы рекордов «/srv/class/zelmar.dat» чужая ссылка: по ней игра не пишет."},
+        {TNotKept::SettingNotText, "Настройка Records/Table — не текст в UTF-8: «/srv/class/zelmar.dat»."},
+        {TNotKept::SettingNoFolder, "Папки для таблицы рекордов «/srv/class/zelmar.dat» из настройки Records/Table нет."},
+        {TNotKept::SettingNotAFile,
+         "Настройка Records/Table называет «/srv/class/zelmar.dat», а это не файл таблицы рекордов."},
+    };
+    EXPECT_EQ(NotKeptCaption(), QStringLiteral("Результат не сохранён"));
+    QStringList all;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(NotKeptSentence(c.why, path).toStdString(), c.words);
+        all << NotKeptSentence(c.why, path);
+    }
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), static_cast<qsizetype>(std::size(cases))) << "two reasons share their words";
+}
+
 TEST(RecordNotKept, AResultBelowTheTableOrAViewOfTheTableTellsNothing)
 {
     AS_ORDINARY_USER();

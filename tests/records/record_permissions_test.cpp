@@ -8,6 +8,7 @@
 
 #include "records/name_form.h"
 #include "records/record_form.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
@@ -143,5 +144,24 @@ TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+    }
+}
+
+// A class table made by the teacher's first game must be readable by the students: 0666 with the umask taken
+// off, as any program makes a file, and not the 0600 of a temporary file.
+TEST(RecordPermissions, ANewTableIsMadeWithTheUmaskTakenOff0666)
+{
+    AS_ORDINARY_USER();
+    for (const mode_t umaskValue : {mode_t{022}, mode_t{002}, mode_t{0}, mode_t{077}}) {
+        SCOPED_TRACE(umaskValue);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        const mode_t saved = ::umask(umaskValue);
+        const TTableOutcome table = ReadRecordTable(TRecordPlace{path, {}, false});
+        ::umask(saved);
+        EXPECT_FALSE(table.Trouble);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~umaskValue);
     }
 }
