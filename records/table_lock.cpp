@@ -12,7 +12,8 @@ namespace {
 constexpr auto FirstPause = std::chrono::milliseconds(5);
 constexpr auto LongestPause = std::chrono::milliseconds(100);
 
-// A pipe opens at once and a device without side effects; what is not the regular file looked at is refused.
+// A pipe put in place of the table since it was looked at opens at once instead of waiting for a writer;
+// it is then refused, as it is not the regular file looked at.
 constexpr int OpenFlags = O_NONBLOCK;
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -21,8 +22,8 @@ bool Busy(int error) { return error == EAGAIN || error == EACCES || error == EIN
 
 bool Refused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// The entry went, or became a link or a socket, between the look and the open.
-bool Swapped(int error) { return error == ENOENT || error == ELOOP || error == ENXIO; }
+// The entry went, or became a link, a socket or a folder, between the look and the open.
+bool Swapped(int error) { return error == ENOENT || error == ELOOP || error == ENXIO || error == EISDIR; }
 
 void Pause(std::chrono::milliseconds& pause)
 {
