@@ -5,8 +5,8 @@
 #include <QShowEvent>
 #include <QString>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)

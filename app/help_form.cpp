@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 namespace {

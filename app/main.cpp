@@ -4,7 +4,7 @@
 #include "app/display_check.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
 #include "ui/application.h"
 
 #include <QScreen>

@@ -16,12 +16,12 @@
 #include "app/version_info.h"
 #include "app/windows.h"
 #include "engine/random.h"
-#include "records/record_form.h"
-#include "ui/errors.h"
-#include "ui/fault_points.h"
-#include "ui/modal.h"
+#include "app/record_form.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
+#include "core/modal.h"
 #include "ui/scaled_pictures.h"
-#include "ui/scope_guard.h"
+#include "core/scope_guard.h"
 #include "view/pointer_input.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "ui/application.h"
-#include "ui/errors.h"
+#include "core/errors.h"
 #include "ui/font_warm_up.h"
 #include "ui/scaled_pictures.h"
-#include "ui/timer.h"
+#include "core/timer.h"
 
 TMainForm* MainForm = nullptr;
 TEndGameForm* EndGameForm = nullptr;

@@ -12,10 +12,10 @@
 #include "engine/game_engine.h"
 #include "engine/random.h"
 #include "tests/support/random_player.h"
-#include "ui/clock.h"
-#include "ui/errors.h"
-#include "ui/modal.h"
-#include "ui/virtual_clock.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/modal.h"
+#include "tests/support/virtual_clock.h"
 
 namespace {
 

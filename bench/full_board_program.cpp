@@ -8,7 +8,7 @@
 #include "engine/board.h"
 #include "engine/game_options.h"
 #include "ui/application.h"
-#include "ui/errors.h"
+#include "core/errors.h"
 
 namespace {
 

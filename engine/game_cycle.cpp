@@ -6,8 +6,8 @@
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
-#include "ui/errors.h"
-#include "ui/modal.h"
+#include "core/errors.h"
+#include "core/modal.h"
 
 TGameEngine::TGameEngine() { AddTimer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::AddTimerTimer)); }
 

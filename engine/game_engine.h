@@ -7,8 +7,8 @@
 
 #include "engine/game_options.h"
 #include "engine/pause_holder.h"
-#include "ui/timer.h"
-#include "ui/tobject.h"
+#include "core/timer.h"
+#include "core/tobject.h"
 
 class TGameEngine : public TObject {
 public:

@@ -1,7 +1,7 @@
 // A Weyl sequence through a strong 32-bit mixer, with an unbiased reduction to 0..n-1.
 #include "engine/random.h"
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 uint32_t RandSeed = 0;
 

@@ -5,7 +5,7 @@
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
-#include "ui/scope_guard.h"
+#include "core/scope_guard.h"
 
 namespace {
 

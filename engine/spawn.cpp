@@ -3,7 +3,7 @@
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
 #include "engine/random.h"
-#include "ui/clock.h"
+#include "core/clock.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/random.h"
 #include "records/codepage.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "records/record_file.h"
-#include "ui/modal.h"
+#include "core/modal.h"
 
 class TRecordForm;
 

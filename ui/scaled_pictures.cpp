@@ -17,7 +17,7 @@
 #include <thread>
 #include <utility>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 int PictureScaleFor(qreal ratio)
 {

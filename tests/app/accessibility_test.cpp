@@ -11,8 +11,8 @@
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "engine/board.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/support/scripted.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "app/new_game_form.h"
 #include "app/windows.h"
 #include "engine/board.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
 #include "tests/support/scripted.h"
-#include "ui/fault_points.h"
+#include "core/fault_points.h"
 
 namespace {
 

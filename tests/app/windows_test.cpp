@@ -17,8 +17,8 @@
 #include "app/windows.h"
 #include "engine/board.h"
 #include "engine/game_options.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/support/scripted.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"

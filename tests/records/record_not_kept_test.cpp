@@ -8,8 +8,8 @@
 #include <optional>
 #include <unistd.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"

@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 
 #include "engine/random.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 

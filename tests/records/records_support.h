@@ -13,7 +13,7 @@
 #include <string>
 
 #include "records/codepage.h"
-#include "records/name_form.h"
+#include "app/name_form.h"
 #include "records/not_kept.h"
 #include "records/record_file.h"
 #include "tests/support/scripted.h"

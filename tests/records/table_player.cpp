@@ -15,10 +15,10 @@
 #include <string>
 
 #include "app/class_table.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "records/table_lock.h"
-#include "ui/modal.h"
+#include "core/modal.h"
 
 namespace {
 

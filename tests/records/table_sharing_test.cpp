@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"

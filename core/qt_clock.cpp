@@ -1,5 +1,5 @@
 // QtClock: countdowns are QObject timers; waiting lets the event loop run.
-#include "ui/qt_clock.h"
+#include "core/qt_clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +8,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "ui/timer.h"
+#include "core/timer.h"
 
 void QtClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/tobject.h"
+#include "core/tobject.h"
 
 class Clock;
 

@@ -1,5 +1,5 @@
 // TRecordForm.
-#include "records/record_form.h"
+#include "app/record_form.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "records/codepage.h"
-#include "records/name_form.h"
+#include "app/name_form.h"
 #include "records/table_store.h"
 #include "ui/scaled_pictures.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "ui/clock.h"
+#include "core/clock.h"
 
 class VirtualClock : public Clock {
 public:

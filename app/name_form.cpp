@@ -1,5 +1,5 @@
 // TNameForm.
-#include "records/name_form.h"
+#include "app/name_form.h"
 
 #include "records/codepage.h"
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <unordered_map>
 
-#include "ui/clock.h"
+#include "core/clock.h"
 
 class QtClock : public QObject, public Clock {
 public:
