@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 
+#include "core/errors.h"
 #include "core/timer.h"
 
 void QtClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
@@ -54,6 +55,11 @@ void QtClock::WaitForEvents(int ms)
     wake.start(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtClock::Post(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, [call = std::move(call)] { Guarded(call); }, Qt::QueuedConnection);
 }
 
 void QtClock::timerEvent(QTimerEvent* event)

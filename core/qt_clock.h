@@ -16,6 +16,7 @@ public:
     void Sleep(int ms) override;
     void ProcessMessages() override;
     void WaitForEvents(int ms) override;
+    void Post(std::function<void()> call) override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;

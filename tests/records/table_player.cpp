@@ -63,8 +63,6 @@ void AddOne()
 {
     TAnswering answering;
     SetModalRunner(&answering);
-    TNameForm names;
-    NameForm = &names;
     TRecordForm form;
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
@@ -73,7 +71,6 @@ void AddOne()
         form.SetRecordPath(table);
     form.SetLockLimits(Limits());
     form.AddResult(qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
-    NameForm = nullptr;
     SetModalRunner(nullptr);
     Say("done");
 }
