@@ -1,4 +1,4 @@
-// TzvURLLabel.
+// The link label: its look, its protocol prefix, and the desktop's open on a click.
 #include "app/zv_url_label.h"
 
 #include <QDesktopServices>
@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <iterator>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 
 namespace {
 

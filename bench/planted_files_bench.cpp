@@ -21,10 +21,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "bench/summary.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
-#include "ui/modal.h"
+#include "core/modal.h"
+#include "records/table_store.h"
 
 namespace {
 
@@ -80,8 +81,6 @@ TMeasured EndAGame(const QString& path)
 {
     TFirstWindow first;
     SetModalRunner(&first);
-    TNameForm names;
-    NameForm = &names;
     TRecordForm form;
     form.SetRecordPath(path);
     ResetPeak();
@@ -89,7 +88,6 @@ TMeasured EndAGame(const QString& path)
     const auto start = Clock::now();
     form.AddResult(20000);
     const long peak = StatusKib("VmHWM:");
-    NameForm = nullptr;
     SetModalRunner(nullptr);
     const auto end = first.At.value_or(Clock::now());
     return {std::chrono::duration<double, std::milli>(end - start).count(), peak - before, first.Told};

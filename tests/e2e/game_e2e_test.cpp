@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "records/record_file.h"
+#include "records/table_store.h"
 #include "tests/e2e/x_session.h"
 
 namespace {

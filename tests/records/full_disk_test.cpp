@@ -10,8 +10,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/private_mounts.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
@@ -70,8 +70,6 @@ TEST(RecordFullDisk, ARealFullDiskIsToldInItsOwnWordsAndTheTableStaysWhole)
         ASSERT_TRUE(FillTheDisk(filler));
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(table);
         // A name of more than a page, so that the table needs a page the disk has not got.
@@ -79,7 +77,6 @@ TEST(RecordFullDisk, ARealFullDiskIsToldInItsOwnWordsAndTheTableStaysWhole)
         QString told;
         world.Modal.Then(Told(told));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 2);
         EXPECT_EQ(told, NotKeptSentence(TNotKept::DiskFull, table));
         EXPECT_EQ(ReadBytes(table), before);

@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "records/name_form.h"
 #include "app/class_table.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
@@ -171,8 +171,6 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         const std::string bytes = RegularBytes(scene.Table);
         const QStringList contents = Contents(dir.path());
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPlace(scene.Place ? *scene.Place : ClassRecordPlace(scene.Table));
         QString told;
@@ -190,7 +188,6 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
             return Told(told)(dialog);
         });
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
         EXPECT_EQ(told, NotKeptSentence(c.why, form.RecordPath()));
         if (!scene.NoHome) {
@@ -263,8 +260,6 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
     ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
     const TRecordLines better(10, "30000 Faster");
     ScriptedWorld world;
-    TNameForm names;
-    NameForm = &names;
     world.Modal.Then([&](QDialog& dialog) {
         // Meanwhile other games filled the table with better results, and then it was closed to writing.
         EXPECT_TRUE(SaveRecordFile(path, better));
@@ -274,7 +269,6 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
     TRecordForm form;
     form.SetRecordPath(path);
     form.AddResult(20000);
-    NameForm = nullptr;
     EXPECT_EQ(world.Modal.Shown(), 1) << "the prompt, and no message after it: ranking below ten is no loss";
     EXPECT_EQ(form.Records(), better);
 }

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "app/class_table.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "records/table_lock.h"
+#include "core/modal.h"
 #include "records/table_store.h"
-#include "ui/modal.h"
 
 namespace {
 
@@ -86,8 +86,6 @@ void AddOne()
 {
     TAnswering answering;
     SetModalRunner(&answering);
-    TNameForm names;
-    NameForm = &names;
     TRecordForm form;
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
@@ -102,7 +100,6 @@ void AddOne()
     form.AddResult(qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
     const qint64 ms = took.elapsed();
     const long grew = PeakKib() - before;
-    NameForm = nullptr;
     SetModalRunner(nullptr);
     Say("done " + std::to_string(ms) + " " + std::to_string(grew));
 }

@@ -33,7 +33,7 @@ struct TPlayerPart {
     int32_t Score = 0;
     int LockWaitMs = 60000;
     int Updates = 0;
-    QByteArray Tag;
+    QByteArray Tag{};
 };
 
 // Who a player runs as, under setpriv (as root only).

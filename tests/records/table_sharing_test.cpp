@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"
@@ -167,8 +167,9 @@ TEST(TableSharing, GamesThatChangeTheTableAtOnceKeepEveryChange)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
-        if (!c.tableMissing)
+        if (!c.tableMissing) {
             ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        }
         ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderWritable ? OpenFolder : ClosedFolder));
         std::vector<std::unique_ptr<TPlayer>> players;
         for (int i = 0; i < Players; ++i) {
@@ -229,8 +230,6 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
             holder.Kill();
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(path);
         // A killed game's lock goes with it; waiting out a long limit would show as a refusal below.
@@ -240,7 +239,6 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
         QString told;
         world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.killed) {
             EXPECT_EQ(form.Records().front(), "20000 After");
@@ -285,8 +283,6 @@ TEST(TableSharing, ALockFileOfAnEarlierVersionIsLeftAloneAndHoldsNoGameUp)
         ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &before), 0);
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(path);
         // A lock file that counted would show as a message after this short wait, not as a prompt.
@@ -295,7 +291,6 @@ TEST(TableSharing, ALockFileOfAnEarlierVersionIsLeftAloneAndHoldsNoGameUp)
         form.SetLockLimits(limits);
         world.Modal.Then(TypedName(QStringLiteral("After")));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1);
         TRecordLines lines;
         ASSERT_TRUE(LoadRecordFile(path, lines));

@@ -1,9 +1,8 @@
-// TNameForm.
-#include "records/name_form.h"
+// The name dialog: the prompt, and the name as the table stores it.
+#include "app/name_form.h"
 
 #include "records/codepage.h"
 
-TNameForm* NameForm = nullptr;
 
 namespace {
 
@@ -18,7 +17,7 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    Label1->adjustSize();
+    PromptLabel->adjustSize();
     // A set position keeps the dialog where it is instead of being centred when shown.
     move(ScreenLeft, ScreenTop);
 }

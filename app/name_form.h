@@ -15,5 +15,3 @@ public:
     std::string AskName();
 };
 
-// The one name dialog of the process; program entry creates it.
-extern TNameForm* NameForm;
