@@ -255,7 +255,7 @@ void TMainForm::NewGameClick()
     {
         HoldPause(TPauseHolder::NewGameWindow);
         ScopeGuard release([this] { ReleasePause(TPauseHolder::NewGameWindow); });
-        chosen = NewGameForm()->Choose();
+        chosen = NewGameForm()->Choose(FOptions);
     }
     if (chosen)
         StartGame(*chosen);

@@ -49,7 +49,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The new-game window remembers its choice in a folder of the test's own.
+        // Whatever a window keeps in the player's settings goes to a folder of the test's own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         ResetBoardState();
         form = std::make_unique<TMainForm>();
@@ -636,7 +636,6 @@ TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
     EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
     EXPECT_EQ(world.Clock.DueTime(form->AddTimer), world.Clock.Now() + 5000);
-    EXPECT_EQ(ReadLastChoice(), (TGameOptions{TGameKind::Practice, 3})) << "remembered for the next time";
 
     world.Modal.Then([](QDialog& dialog) {
         EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
@@ -730,6 +729,23 @@ TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeve
     EXPECT_FALSE(GameOver);
     EXPECT_TRUE(form->AddTimer.Enabled());
     EndGameForm = nullptr;
+}
+
+TEST_F(MainFormTest, TheNewGameWindowOffersTheGameAskedForAtStart)
+{
+    for (const TGameOptions& asked : {TGameOptions{TGameKind::Practice, 0}, TGameOptions{TGameKind::Record, 9}}) {
+        SCOPED_TRACE(asked.StartLevel);
+        form.reset();
+        ResetBoardState();
+        form = std::make_unique<TMainForm>(asked);
+        form->AddTimer.SetEnabled(false);
+        world.Modal.Then([&](QDialog& dialog) {
+            EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), asked);
+            return mrCancel;
+        });
+        Key(Qt::Key_N, Qt::ControlModifier);
+    }
+    EXPECT_EQ(world.Modal.Shown(), 2);
 }
 
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)
