@@ -3,7 +3,9 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_form.h"
+#include "app/player_settings.h"
 #include "app/windows.h"
+#include "records/name_form.h"
 #include "records/record_form.h"
 #include "ui/application.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
 #endif
     // A class table named by the administrator goes before both; it is looked up when the table is first needed.
     WhenAllWindowsExist([] { RecordForm->SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); }); });
+    // The name entered last, in this run or an earlier one, is offered first at the name prompt.
+    WhenAllWindowsExist([] { NameForm->SetNameMemory(RememberedName, RememberName); });
     MainForm->show();
     const int status = TApplication::exec();
     DestroyWindows();

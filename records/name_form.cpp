@@ -1,6 +1,8 @@
 // TNameForm.
 #include "records/name_form.h"
 
+#include <utility>
+
 #include "records/codepage.h"
 
 TNameForm* NameForm = nullptr;
@@ -25,9 +27,21 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
 
 std::string TNameForm::AskName()
 {
+    // Recalled once: later prompts of the run offer what the edit kept.
+    if (const auto recall = std::exchange(FRecall, nullptr))
+        if (const std::optional<QString> name = recall())
+            NameEdit->setText(*name);
     // Typing replaces the name offered, as it is selected when the dialog opens.
     NameEdit->selectAll();
     NameEdit->setFocus();
     ShowModal(*this);
+    if (FKeep)
+        FKeep(NameEdit->text());
     return EncodeCp1251(NameEdit->text());
+}
+
+void TNameForm::SetNameMemory(std::function<std::optional<QString>()> recall, std::function<void(const QString&)> keep)
+{
+    FRecall = std::move(recall);
+    FKeep = std::move(keep);
 }

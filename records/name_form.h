@@ -1,6 +1,9 @@
 // The name dialog: asks the player's name for a new line of the record table.
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/form.h"
@@ -13,6 +16,12 @@ public:
 
     // Shows the dialog modally; returns the edit's text in code page 1251 however the dialog was closed.
     std::string AskName();
+    // Where the name entered last is kept between runs: recalled at the first prompt, told each name entered.
+    void SetNameMemory(std::function<std::optional<QString>()> recall, std::function<void(const QString&)> keep);
+
+private:
+    std::function<std::optional<QString>()> FRecall;
+    std::function<void(const QString&)> FKeep;
 };
 
 // The one name dialog of the process; program entry creates it.

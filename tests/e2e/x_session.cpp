@@ -126,10 +126,13 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
 {
     const QString copy = QDir(FFolder.path()).filePath(QStringLiteral("zelmar"));
     QFile::copy(QStringLiteral(ZELMAR_EXECUTABLE), copy);
+    QDir().mkpath(ConfigFolder(FFolder.path()));
     if (prepare)
         prepare(FFolder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x.Display());
+    // Whatever the game keeps for the player stays out of the user's own settings.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder(FFolder.path()));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
