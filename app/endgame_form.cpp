@@ -5,8 +5,8 @@
 #include <QShowEvent>
 #include <QString>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
@@ -33,9 +33,9 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 void TEndGameForm::ShowPicture()
 {
     const QPixmap picture = LoadPixmap(QStringLiteral("RESULT.bmp"), devicePixelRatio());
-    Image1->setPixmap(picture);
+    ResultPicture->setPixmap(picture);
     if (!picture.isNull())
-        Image1->resize(picture.deviceIndependentSize().toSize());
+        ResultPicture->resize(picture.deviceIndependentSize().toSize());
 }
 
 void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::number(score)); }

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
 
 namespace {
@@ -30,9 +30,9 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
     // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setupUi(this);
-    ShowPicturesWhenShown(*this, [this, picture] { ShowPicture(*Image1, picture, devicePixelRatio()); });
+    ShowPicturesWhenShown(*this, [this, picture] { ShowPicture(*RulesPicture, picture, devicePixelRatio()); });
     // A screen reader gets the rules with the picture, as a sighted player reads them beside it.
-    Image1->setAccessibleDescription(Label1->text());
+    RulesPicture->setAccessibleDescription(RulesLabel->text());
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }
 

@@ -1,15 +1,29 @@
-// Program entry: the command line, the application object, its title, the five windows, and the event loop.
+// Program entry: the command line, the application object, its title, the main window, and the event loop.
+#include <QScreen>
+#include <memory>
+
 #include "app/class_table.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_form.h"
 #include "app/player_settings.h"
 #include "app/windows.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
 #include "ui/application.h"
+#include "ui/font_warm_up.h"
+#include "ui/picture_prefetch.h"
 
-#include <QScreen>
+namespace {
+
+// The font database fills, and the window's pictures are read, on threads of their own while its widgets are set up.
+std::unique_ptr<TMainForm> MakeMainWindow(const TGameOptions& options)
+{
+    const TFontWarmUp fonts;
+    const QScreen* screen = TApplication::primaryScreen();
+    const TPicturePrefetch prefetch(TMainForm::PictureFiles(), screen ? screen->devicePixelRatio() : 1);
+    return std::make_unique<TMainForm>(options, &prefetch);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,7 +35,7 @@ int main(int argc, char** argv)
     ExitQuietlyWithoutDisplay();
     TApplication app(argc, argv);
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    CreateWindows(line.Options);
+    const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options);
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
     constexpr bool perUserTable = true;
@@ -29,11 +43,9 @@ int main(int argc, char** argv)
     constexpr bool perUserTable = false;
 #endif
     // A class table named by the administrator goes before both; it is looked up when the table is first needed.
-    WhenAllWindowsExist([] { RecordForm->SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); }); });
+    window->Windows().SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); });
     // The name entered last, in this run or an earlier one, is offered first at the name prompt.
-    WhenAllWindowsExist([] { NameForm->SetNameMemory(RememberedName, RememberName); });
-    MainForm->show();
-    const int status = TApplication::exec();
-    DestroyWindows();
-    return status;
+    window->Windows().SetNameMemory({RememberedName, RememberName});
+    window->show();
+    return TApplication::exec();
 }

@@ -1,4 +1,4 @@
-// TMainForm: creation, the board's drawing and input, the two buttons, and the engine's hooks.
+// TMainForm: creation, the board's drawing and input, the two buttons, and what the game tells it.
 #include "app/main_form.h"
 
 #include <QCoreApplication>
@@ -14,14 +14,14 @@
 #include "app/help_form.h"
 #include "app/new_game_form.h"
 #include "app/version_info.h"
-#include "app/windows.h"
-#include "engine/random.h"
-#include "records/record_form.h"
-#include "ui/errors.h"
-#include "ui/fault_points.h"
-#include "ui/modal.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
+#include "core/modal.h"
+#include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
-#include "ui/scope_guard.h"
+#include "core/scope_guard.h"
 #include "view/pointer_input.h"
 
 namespace {
@@ -45,6 +45,12 @@ void ShowPaleCyan(QLabel& label, const QFont& font)
     label.setFont(font);
 }
 
+// From the prefetch while the window is being made, read as usual after.
+QImage Picture(const QString& name, qreal ratio, const TPicturePrefetch* prefetch)
+{
+    return prefetch ? prefetch->Picture(name, ratio) : LoadPicture(name, ratio);
+}
+
 } // namespace
 
 QStringList TMainForm::PictureFiles()
@@ -56,9 +62,9 @@ QStringList TMainForm::PictureFiles()
                                QStringLiteral("SCOREBTN.bmp"), QStringLiteral("HELPBTN.bmp")};
 }
 
-QImage LoadBitmapResource(const QString& name, qreal ratio)
+QImage LoadBitmapResource(const QString& name, qreal ratio, const TPicturePrefetch* prefetch)
 {
-    return LoadPicture(name + QStringLiteral(".bmp"), ratio).convertToFormat(QImage::Format_RGB32);
+    return Picture(name + QStringLiteral(".bmp"), ratio, prefetch).convertToFormat(QImage::Format_RGB32);
 }
 
 QString CaptionWithVersion(const QString& caption, const QString& executable)
@@ -71,9 +77,9 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
     return result;
 }
 
-TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(parent)
+TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
+    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this)
 {
-    FOptions = options;
     // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -81,16 +87,19 @@ TMainForm::TMainForm(const TGameOptions& options, QWidget* parent) : QWidget(par
     SetUpLook();
     setFixedSize(580, 580);
     move(270, 159);
-    PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
-    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PaintBox1MouseUp(button, x, y); };
+    BoardView->OnPaint = [this](QPainter& canvas) { BoardViewPaint(canvas); };
+    BoardView->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { BoardViewMouseUp(button, x, y); };
     connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
     connect(ScoreBtn, &QToolButton::clicked, this, [this] { Guarded([this] { ScoreBtnClick(); }); });
     new TPixelRatioWatcher(*this, [this] {
         LoadPictures();
         DrawBoard();
     });
-    FAccessibility = new TBoardAccessibility(*PaintBox1, *this, {LevelLabel, ScoreLabel});
+    FAccessibility = new TBoardAccessibility(*BoardView, FGame, FRenderer.Geometry(), {LevelLabel, ScoreLabel});
+    FWindows.AfterFirstFrame(*BoardView);
     Guarded([this] { FormCreate(); });
+    // Only what the window loads as it is made comes from the prefetch, which goes once the window is made.
+    FPrefetch = nullptr;
 }
 
 TMainForm::~TMainForm() { FormDestroy(); }
@@ -104,38 +113,36 @@ void TMainForm::SetUpLook()
     ShowPaleCyan(*LevelLabel, strip);
     ShowPaleCyan(*ScoreLabel, strip);
     const QFont footer = PixelFont(font(), "MS Sans Serif", 13);
-    ShowPaleCyan(*Label7, footer);
+    ShowPaleCyan(*CreditLabel, footer);
     QFont link = footer;
     link.setUnderline(true);
-    ShowPaleCyan(*zvURLLabel2, link);
+    ShowPaleCyan(*SiteLink, link);
 }
 
 void TMainForm::FormCreate()
 {
     ShowVersionInCaption();
-    RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    FPendingRemovals = 0;
+    FGame.Random().RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
     LoadPictures();
-    FBestScore = 0;
-    NewGame();
+    FGame.NewGame();
 }
 
 void TMainForm::LoadPictures()
 {
     // Laid out in logical pixels, drawn at the screen's: the buffer holds the device's pixels.
     const qreal ratio = devicePixelRatio();
-    FBuffer = QImage(qCeil(PaintBox1->width() * ratio), qCeil(PaintBox1->height() * ratio), QImage::Format_RGB32);
+    FBuffer = QImage(qCeil(BoardView->width() * ratio), qCeil(BoardView->height() * ratio), QImage::Format_RGB32);
     FBuffer.setDevicePixelRatio(ratio);
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio);
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio, FPrefetch);
     // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio).copy(QRect(QPoint(0, 0), FBuffer.size()));
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio, FPrefetch).copy(QRect(QPoint(0, 0), FBuffer.size()));
     FBackground.setDevicePixelRatio(ratio);
     FWrongOne = {};
-    ImageTop->setPixmap(LoadPixmap(QStringLiteral("TOP.bmp"), ratio));
-    ImageBottom->setPixmap(LoadPixmap(QStringLiteral("BOTTOM.bmp"), ratio));
-    ScoreBtn->setIcon(LoadPixmap(QStringLiteral("SCOREBTN.bmp"), ratio));
-    HelpBtn->setIcon(LoadPixmap(QStringLiteral("HELPBTN.bmp"), ratio));
+    ImageTop->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("TOP.bmp"), ratio, FPrefetch)));
+    ImageBottom->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("BOTTOM.bmp"), ratio, FPrefetch)));
+    ScoreBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("SCOREBTN.bmp"), ratio, FPrefetch)));
+    HelpBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("HELPBTN.bmp"), ratio, FPrefetch)));
 }
 
 void TMainForm::FormDestroy()
@@ -151,47 +158,60 @@ void TMainForm::ShowVersionInCaption()
     setWindowTitle(FPlainCaption);
 }
 
-void TMainForm::ShowCaptionSuffix(const std::string& suffix)
+QString TMainForm::CaptionSuffix() const
 {
-    setWindowTitle(FPlainCaption + QString::fromStdString(suffix));
+    QString suffix;
+    const TGameOptions& options = FGame.Options();
+    if (options.Kind == TGameKind::Practice)
+        suffix = tr(" — тренировка");
+    else if (options.StartLevel > 0)
+        suffix = tr(" — с уровня %1").arg(options.StartLevel);
+    if (FGame.Paused())
+        suffix += tr(" — пауза");
+    return suffix;
 }
+
+void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
 
 void TMainForm::DrawBoard()
 {
-    const int32_t framed = FKeyboard.FramedRow();
-    if (Paused()) {
+    const TBoard& board = FGame.Board();
+    const int32_t framed = FKeyboard.FramedRow(board);
+    if (FGame.Paused()) {
         FRenderer.DrawPauseCover(FBuffer, FBackground);
     } else {
-        FRenderer.Draw(FBuffer, FCellImages, FBackground, WrongOneTile());
+        FRenderer.Draw(FBuffer, board, FCellImages, FBackground, WrongOneTile());
         FRenderer.DrawSelection(FBuffer, framed);
     }
-    PaintBox1->repaint();
-    FAccessibility->Update(FKeyboard.SelectedRow());
+    BoardView->repaint();
+    FAccessibility->Update(FKeyboard.SelectedRow(board));
 }
 
 const QImage* TMainForm::WrongOneTile()
 {
-    if (FOptions.Kind != TGameKind::Practice)
+    if (FGame.Options().Kind != TGameKind::Practice)
         return nullptr;
     if (FWrongOne.isNull())
         FWrongOne = LoadBitmapResource(QStringLiteral("IMG1X"), devicePixelRatio());
     return &FWrongOne;
 }
 
-void TMainForm::PaintBox1Paint(QPainter& canvas)
+void TMainForm::BoardViewPaint(QPainter& canvas)
 {
     canvas.drawImage(0, 0, FBuffer);
 }
 
-void TMainForm::PaintBox1MouseUp(Qt::MouseButton /*button*/, int x, int y)
+void TMainForm::BoardViewMouseUp(Qt::MouseButton /*button*/, int x, int y)
 {
-    if (Paused()) {
+    if (FGame.Paused()) {
         CoverClick(x, y);
         return;
     }
     if (FKeyboard.HideFrame())
         DrawBoard();
-    ::PaintBox1MouseUp(*this, PaintBox1->height(), x, y);
+    const TCellHit hit = CellAt(FRenderer.Geometry(), BoardView->height(), x, y);
+    if (hit.Row >= 0)
+        FGame.ToggleCell(hit.Row, hit.Bit);
 }
 
 void TMainForm::CoverClick(int x, int y)
@@ -200,27 +220,30 @@ void TMainForm::CoverClick(int x, int y)
         NewGameClick();
         return;
     }
-    ReleasePlayersPause();
-    if (HoldsPause(TPauseHolder::Rules) && HelpForm)
-        HelpForm->ShowAndRaise();
-    if (HoldsPause(TPauseHolder::Records) && RecordForm)
-        RecordForm->ShowAndRaise();
+    FGame.ReleasePlayersPause();
+    if (FGame.HoldsPause(TPauseHolder::Rules))
+        FWindows.Help().ShowAndRaise();
+    if (FGame.HoldsPause(TPauseHolder::Records))
+        FWindows.Records().ShowAndRaise();
 }
 
 void TMainForm::HelpBtnClick()
 {
-    if (!HelpForm)
+    // From the full board to the end dialog's answer, nothing the player does reaches the game.
+    if (FGame.GameOver())
         return;
-    HelpForm->ShowAndRaise();
-    HoldWhileOpen(*HelpForm, TPauseHolder::Rules);
+    THelpForm& rules = FWindows.Help();
+    rules.ShowAndRaise();
+    HoldWhileOpen(rules, TPauseHolder::Rules);
 }
 
 void TMainForm::ScoreBtnClick()
 {
-    if (!RecordForm)
+    if (FGame.GameOver())
         return;
-    RecordForm->ShowRecords();
-    HoldWhileOpen(*RecordForm, TPauseHolder::Records);
+    TRecordForm& records = FWindows.Records();
+    records.ShowRecords();
+    HoldWhileOpen(records, TPauseHolder::Records);
 }
 
 void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
@@ -229,40 +252,37 @@ void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
     const auto hidden = holder == TPauseHolder::Rules ? &TMainForm::RulesHidden : &TMainForm::RecordsHidden;
     connect(&window, &TForm::Hidden, this, hidden, Qt::UniqueConnection);
     if (window.isVisible())
-        HoldPause(holder);
+        FGame.HoldPause(holder);
 }
 
 void TMainForm::RulesHidden()
 {
-    Guarded([this] { ReleasePause(TPauseHolder::Rules); });
+    Guarded([this] { FGame.ReleasePause(TPauseHolder::Rules); });
 }
 
 void TMainForm::RecordsHidden()
 {
-    Guarded([this] { ReleasePause(TPauseHolder::Records); });
-}
-
-TNewGameForm* TMainForm::NewGameForm()
-{
-    if (!FNewGameForm)
-        FNewGameForm = std::make_unique<TNewGameForm>(this);
-    return FNewGameForm.get();
+    Guarded([this] { FGame.ReleasePause(TPauseHolder::Records); });
 }
 
 void TMainForm::NewGameClick()
 {
+    if (FGame.GameOver())
+        return;
     std::optional<TGameOptions> chosen;
     {
-        HoldPause(TPauseHolder::NewGameWindow);
-        ScopeGuard release([this] { ReleasePause(TPauseHolder::NewGameWindow); });
-        chosen = NewGameForm()->Choose(FOptions);
+        FGame.HoldPause(TPauseHolder::NewGameWindow);
+        ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow); });
+        chosen = FWindows.NewGame().Choose(FGame.Options());
     }
     if (chosen)
-        StartGame(*chosen);
+        FGame.StartGame(*chosen);
 }
 
 void TMainForm::FormKeyDown(const TKeyMeaning& key)
 {
+    if (FGame.GameOver())
+        return;
     switch (key.Command) {
     case TKeyCommand::Pause:
         PauseKey();
@@ -280,16 +300,17 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
         close();
         break;
     default:
-        FKeyboard.BoardKey(*this, key);
+        if (FKeyboard.BoardKey(FGame, key))
+            DrawBoard();
     }
 }
 
 void TMainForm::PauseKey()
 {
-    if (HoldsPause(TPauseHolder::Key) || HoldsPause(TPauseHolder::Minimised))
-        ReleasePlayersPause();
+    if (FGame.HoldsPause(TPauseHolder::Key) || FGame.HoldsPause(TPauseHolder::Minimised))
+        FGame.ReleasePlayersPause();
     else
-        HoldPause(TPauseHolder::Key);
+        FGame.HoldPause(TPauseHolder::Key);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
@@ -307,44 +328,51 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // Restoring the window does not resume: the player does that on purpose.
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        Guarded([this] { HoldPause(TPauseHolder::Minimised); });
+        Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised); });
 }
 
-void TMainForm::SetLevelCaption(const std::string& text)
+void TMainForm::LevelChanged(int32_t level)
 {
-    LevelLabel->setText(QString::fromStdString(text));
+    LevelLabel->setText(tr("Уровень: %1").arg(level));
     LevelLabel->adjustSize();
 }
 
-void TMainForm::SetScoreCaption(const std::string& text)
+void TMainForm::ScoreChanged(int32_t score)
 {
-    ScoreLabel->setText(QString::fromStdString(text));
+    ScoreLabel->setText(tr("Счёт: %1").arg(score));
     ScoreLabel->adjustSize();
 }
 
-void TMainForm::SetResultScore(int32_t score)
+void TMainForm::GameOver(int32_t score)
 {
-    FAccessibility->Update(FKeyboard.SelectedRow()); // the game has just ended
-    if (EndGameForm)
-        EndGameForm->SetScore(score);
+    Guarded([&] { EndOfGame(score); });
 }
 
-void TMainForm::AddResult(int32_t score)
+void TMainForm::EndOfGame(int32_t score)
 {
-    if (RecordForm)
-        RecordForm->AddResult(score);
+    FAccessibility->Update(FKeyboard.SelectedRow(FGame.Board())); // the game has just ended
+    TEndGameForm& end = FWindows.EndGame();
+    end.SetScore(score);
+    // A table that could not be updated must not keep the player from the end dialog.
+    if (FGame.Options().EntersTable())
+        Guarded([&] { FWindows.Records().AddResult(score); });
+    if (end.ShowAndWait() == mrOk) {
+        FGame.PlayAgain();
+        return;
+    }
+    FFinishing = true;
+    close();
 }
-
-int TMainForm::ShowEndGameDialog() { return EndGameForm ? EndGameForm->ShowAndWait() : mrCancel; }
-
-void TMainForm::CloseMainWindow() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // A spawn may be waiting for a paused removal; the pause ends so that the wait can end with the program.
+    // At the game's end the window closes only by the end dialog's answer.
+    if (FGame.GameOver() && !FFinishing) {
+        event->ignore();
+        return;
+    }
     Guarded([&] {
         FaultPoint("TMainForm.closeEvent");
-        ReleaseEveryPause();
         QWidget::closeEvent(event);
     });
     // The program ends even when the close itself failed.

@@ -1,10 +1,12 @@
-// The main window: the score strip, the board between its heading strips, and the footer.
+// The main window: the score strip, the board between its heading strips, and the footer. It owns the game
+// and listens to it, and it owns the secondary windows through their one owner.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
+#include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
 #include "view/board_accessible.h"
@@ -12,17 +14,26 @@
 #include "view/keyboard_input.h"
 
 class TForm;
-class TNewGameForm;
+class TPicturePrefetch;
 
-class TMainForm : public QWidget, public TGameEngine, public Ui::TMainForm {
+class TMainForm : public QWidget, public Ui::TMainForm, private TGameListener {
     Q_OBJECT
 public:
-    explicit TMainForm(const TGameOptions& options = {}, QWidget* parent = nullptr);
+    // Pictures read ahead by the prefetch are taken from it as the window loads them.
+    explicit TMainForm(const TGameOptions& options = {}, const TPicturePrefetch* prefetch = nullptr,
+                       QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    TGameEngine& Game() { return FGame; }
+    const TGameEngine& Game() const { return FGame; }
+    TWindows& Windows() { return FWindows; }
+    // Where the board's cells lie, as the last frame drew them.
+    const TCellGeometry& Cells() const { return FRenderer.Geometry(); }
+
+    // Composes the board in the back buffer and shows it at once.
     void DrawBoard() override;
-    void PaintBox1Paint(QPainter& canvas);
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    void BoardViewPaint(QPainter& canvas);
+    void BoardViewMouseUp(Qt::MouseButton button, int x, int y);
     void HelpBtnClick();
     void ScoreBtnClick();
     // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there.
@@ -31,8 +42,6 @@ public:
     void FormKeyDown(const TKeyMeaning& key);
     // P: ends a pause of the key or of minimising, or else pauses.
     void PauseKey();
-    // The new-game window, made when it is first opened.
-    TNewGameForm* NewGameForm();
     // The pictures the window loads as it is made, in that order.
     static QStringList PictureFiles();
 
@@ -41,25 +50,29 @@ public:
     QImage FBackground;
 
 protected:
-    void SetLevelCaption(const std::string& text) override;
-    void SetScoreCaption(const std::string& text) override;
-    void ShowCaptionSuffix(const std::string& suffix) override;
-    void SetResultScore(int32_t score) override;
-    void AddResult(int32_t score) override;
-    int ShowEndGameDialog() override;
-    void CloseMainWindow() override;
     // Closing the main window ends the program, even with the rules or records still open.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the game tells the window.
+    void LevelChanged(int32_t level) override;
+    void ScoreChanged(int32_t score) override;
+    void PlayChanged() override;
+    void GameOver(int32_t score) override;
+    // The end of a record game: the score into the end dialog, the result into the table, and the choice to
+    // play again or finish.
+    void EndOfGame(int32_t score);
+
     void SetUpLook();
     void FormCreate();
     void FormDestroy();
     // The back buffer and every picture of the window at the window's device pixel ratio.
     void LoadPictures();
     void ShowVersionInCaption();
+    // What the caption adds for this game: its kind or start level, and the pause.
+    QString CaptionSuffix() const;
     // A click on the covered board: the link opens a new game; elsewhere it resumes what the player paused
     // and brings a window that still holds the pause to the front.
     void CoverClick(int x, int y);
@@ -70,18 +83,22 @@ private:
     void RulesHidden();
     void RecordsHidden();
 
+    const TPicturePrefetch* FPrefetch;
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
+    TGameEngine FGame;
+    TWindows FWindows;
     // Tells a screen reader what the board shows; a child of the board.
     TBoardAccessibility* FAccessibility = nullptr;
     // The caption with its version, before what the game and the pause add to it.
     QString FPlainCaption;
     QImage FWrongOne;
-    std::unique_ptr<TNewGameForm> FNewGameForm;
+    // Set once the end dialog's answer is to finish: only then may the window close during the game's end.
+    bool FFinishing = false;
 };
 
 // The window's caption with the version text of the given executable, as start-up writes it.
 QString CaptionWithVersion(const QString& caption, const QString& executable);
 
 // Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...), at a device pixel ratio.
-QImage LoadBitmapResource(const QString& name, qreal ratio = 1);
+QImage LoadBitmapResource(const QString& name, qreal ratio = 1, const TPicturePrefetch* prefetch = nullptr);

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 
 #include "engine/level_table.h"
-#include "ui/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -1,29 +1,63 @@
-// The program's five windows, created once at start-up and reached through one reference each.
+// The one owner of the secondary windows: each is made when it is first needed, or just after the main
+// window's first frame has gone to the screen, whichever comes first.
 #pragma once
 
+#include <QObject>
 #include <functional>
+#include <memory>
 
-class TMainForm;
-class TEndGameForm;
-class THelpForm;
-class TRecordForm;
-class TNameForm;
-
-extern TMainForm* MainForm;
-extern TEndGameForm* EndGameForm;
-extern THelpForm* HelpForm;
-// RecordForm and NameForm are declared with their classes in records/.
+#include "app/name_memory.h"
+#include "records/record_place.h"
 
 class QIcon;
-struct TGameOptions;
+class QWidget;
+class TEndGameForm;
+class THelpForm;
+class TMainForm;
+class TNameForm;
+class TNewGameForm;
+class TRecordForm;
+
+class TWindows {
+public:
+    explicit TWindows(TMainForm& main);
+    ~TWindows();
+    TWindows(const TWindows&) = delete;
+    TWindows& operator=(const TWindows&) = delete;
+
+    // Makes the rest once the board's first paint has gone to the screen; the main window calls it once its
+    // widgets exist.
+    void AfterFirstFrame(QWidget& board);
+    // Makes every window not made yet.
+    void MakeAll();
+    bool AllMade() const;
+
+    TEndGameForm& EndGame();
+    THelpForm& Help();
+    // The records window and its name dialog come together; the records window reads the game's best score
+    // and moves the game's generator.
+    TRecordForm& Records();
+    TNameForm& Name();
+    TNewGameForm& NewGame();
+    // Whether a window is made, without making it.
+    THelpForm* HelpIfMade() const { return FHelp.get(); }
+    TRecordForm* RecordsIfMade() const { return FRecords.get(); }
+
+    // Where the records window finds the table; asked for when the table is first needed.
+    void SetRecordPlaceSource(std::function<TRecordPlace()> source);
+    // What the name dialog keeps between runs; handed to it when it is made, so set before the records are needed.
+    void SetNameMemory(TNameMemory memory) { FNameMemory = std::move(memory); }
+
+private:
+    TMainForm& FMain;
+    std::function<TRecordPlace()> FPlaceSource;
+    TNameMemory FNameMemory;
+    std::unique_ptr<TEndGameForm> FEndGame;
+    std::unique_ptr<THelpForm> FHelp;
+    std::unique_ptr<TRecordForm> FRecords;
+    std::unique_ptr<TNameForm> FName;
+    std::unique_ptr<TNewGameForm> FNewGame;
+};
 
 // The program's icon in both sizes it ships, 16 and 48 pixels, for a screen of this pixel ratio.
 QIcon ProgramIcon(double ratio);
-
-// Creates the main window, whose first game is the one asked for, and then, in their order, the four hidden
-// windows: just after the main window's first frame, or a second after start-up if it is never drawn.
-void CreateWindows(const TGameOptions& options);
-// Runs the step once all five windows exist: at once if they do, otherwise right after the last is made.
-void WhenAllWindowsExist(std::function<void()> step);
-// Destroys them in reverse order.
-void DestroyWindows();

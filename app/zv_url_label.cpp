@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <iterator>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 
 namespace {
 

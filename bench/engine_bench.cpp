@@ -12,27 +12,34 @@
 #include "engine/game_engine.h"
 #include "engine/random.h"
 #include "tests/support/random_player.h"
-#include "ui/clock.h"
-#include "ui/errors.h"
-#include "ui/modal.h"
-#include "ui/virtual_clock.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/modal.h"
+#include "tests/support/virtual_clock.h"
 
 namespace {
 
-// The engine with its window hooks reduced to counting; each end dialog answers "play again" until the last game.
-class BenchEngine : public TGameEngine {
+// A window reduced to counting; each end of a game answers "play again" until the last game.
+class BenchWindow : public TGameListener {
 public:
     int GamesLeft = 0;
     int Games = 0;
     bool Closed = false;
+    TGameEngine Game{*this};
 
-protected:
-    int ShowEndGameDialog() override
+private:
+    void DrawBoard() override {}
+    void LevelChanged(int32_t) override {}
+    void ScoreChanged(int32_t) override {}
+    void PlayChanged() override {}
+    void GameOver(int32_t) override
     {
         ++Games;
-        return --GamesLeft > 0 ? mrOk : mrCancel;
+        if (--GamesLeft > 0)
+            Game.PlayAgain();
+        else
+            Closed = true;
     }
-    void CloseMainWindow() override { Closed = true; }
 };
 
 // One event is one click of the player or one step of the clock, in which every timer falling due fires.
@@ -48,32 +55,29 @@ void BM_EngineRandomGames(benchmark::State& state)
     uint32_t seed = 1;
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        ResetBoardState();
-        RandSeed = seed;
-        BenchEngine game;
-        game.GamesLeft = GamesPerIteration;
-        game.FPendingRemovals = 0;
-        game.FBestScore = 0;
+        BenchWindow window;
+        TGameEngine& game = window.Game;
+        game.Random().RandSeed = seed;
+        window.GamesLeft = GamesPerIteration;
         game.NewGame();
         RandomPlayer player(seed++);
         const int64_t startMs = clock.Now();
-        while (!game.Closed) {
+        while (!window.Closed) {
             clock.Advance(player.Pause());
             ++events;
             const int moves = player.Clicks();
-            for (int i = 0; i < moves && !GameOver; ++i) {
+            for (int i = 0; i < moves && !game.GameOver(); ++i) {
                 player.Move(game);
                 ++events;
                 ++clicks;
             }
         }
-        games += game.Games;
+        games += window.Games;
         virtualMs += clock.Now() - startMs;
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     SetErrorHandler(nullptr);
     SetClock(nullptr);
-    ResetBoardState();
     if (errors > 0 || games != static_cast<int64_t>(state.iterations()) * GamesPerIteration) {
         state.SkipWithError("the games did not run as expected");
         return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "tests/support/engine_state.h"
 #include "bench/summary.h"
 #include "engine/board.h"
 #include "view/board_renderer.h"
@@ -31,9 +32,8 @@ double MicrosecondsSince(Clock::time_point start)
 }
 
 // Six rows, active and solved in turn; `turn` shifts every row's target and value, as play changes them.
-void FillBoard(int turn)
+TBoard BoardAtTurn(int turn)
 {
-    ResetBoardState();
     const struct {
         uint8_t kind;
         int32_t target, value;
@@ -41,11 +41,20 @@ void FillBoard(int turn)
         {RowActive, 37, 36}, {RowSolved, 200, 200}, {RowActive, 99, 96},
         {RowSolved, 13, 13}, {RowActive, 254, 128}, {RowSolved, 64, 64},
     };
+    TBoard board;
     for (int32_t r = 0; r < BoardRows; ++r) {
-        RowKind[r] = rows[r].kind;
-        RowTarget[r] = 1 + (rows[r].target - 1 + 7 * turn) % 254;
-        NumberToBits(1 + (rows[r].value - 1 + 11 * turn) % 254, RowBits[r]);
+        board.RowKind[r] = rows[r].kind;
+        board.RowTarget[r] = 1 + (rows[r].target - 1 + 7 * turn) % 254;
+        NumberToBits(1 + (rows[r].value - 1 + 11 * turn) % 254, board.RowBits[r]);
     }
+    return board;
+}
+
+// The same position in a game that a window owns.
+void PutOnto(TGameEngine& game, const TBoard& board)
+{
+    for (int32_t r = 0; r < BoardRows; ++r)
+        game.SetUpRow(r, board.RowKind[r], board.RowTarget[r], BitsToNumber(board.RowBits[r]));
 }
 
 bool LoadPictures(TCellImages& cells, QImage& background)
@@ -161,8 +170,8 @@ void RendererFrames(benchmark::State& state, Frames frames)
     QImage buffer(BoardWidth, BoardHeight, QImage::Format_RGB32);
     BufferCopy copy;
     auto renderer = std::make_unique<TBoardRenderer>();
-    FillBoard(0);
-    renderer->Draw(buffer, cells, background);
+    TBoard board = BoardAtTurn(0);
+    renderer->Draw(buffer, board, cells, background);
     int turn = 0;
     const char* const names[] = {"frame, warm / copy floor", "frame, every row changed / copy floor",
                                  "frame, cold (empty number cache) / copy floor"};
@@ -172,17 +181,16 @@ void RendererFrames(benchmark::State& state, Frames frames)
         state, [&] { copy.Run(); },
         [&] {
             if (frames != Frames::Warm)
-                FillBoard(++turn);
+                board = BoardAtTurn(++turn);
             if (frames == Frames::Cold)
                 renderer = std::make_unique<TBoardRenderer>();
         },
         [&] {
-            renderer->Draw(buffer, cells, background);
+            renderer->Draw(buffer, board, cells, background);
             benchmark::DoNotOptimize(buffer.constBits());
             benchmark::ClobberMemory();
         },
         names[mode], targets[mode], "one memcpy of the 578 x 396 RGB32 buffer (915 KB), the background's own copy");
-    ResetBoardState();
 }
 
 void BM_FrameWarm(benchmark::State& state) { RendererFrames(state, Frames::Warm); }
@@ -194,16 +202,15 @@ BENCHMARK(BM_FrameAfterEveryRowChanged)->Iterations(3000)->UseManualTime()->Unit
 void BM_FrameCold(benchmark::State& state) { RendererFrames(state, Frames::Cold); }
 BENCHMARK(BM_FrameCold)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The main window's whole DrawBoard: the frame, then PaintBox1->repaint() through Qt's backing store.
+// The main window's whole DrawBoard: the frame, then BoardView->repaint() through Qt's backing store.
 void BM_DrawBoardWithRepaint(benchmark::State& state)
 {
-    ResetBoardState();
     TMainForm form;
-    form.AddTimer.SetEnabled(false);
+    EngineState::AddTimerOf(form.Game()).SetEnabled(false);
     BufferCopy copy;
     BlitWidget blit(copy.Source());
     PaintCounter boardPaints;
-    form.PaintBox1->installEventFilter(&boardPaints);
+    form.BoardView->installEventFilter(&boardPaints);
     if (!ShowExposed(form) || !ShowExposed(blit)) {
         state.SkipWithError("the windows were not exposed");
         return;
@@ -215,11 +222,10 @@ void BM_DrawBoardWithRepaint(benchmark::State& state)
             copy.Run();
             blit.repaint();
         },
-        [&] { FillBoard(++turn); }, [&] { form.DrawBoard(); }, "DrawBoard with repaint / copy + blit floor", 2.5,
+        [&] { PutOnto(form.Game(), BoardAtTurn(++turn)); }, [&] { form.DrawBoard(); }, "DrawBoard with repaint / copy + blit floor", 2.5,
         "one memcpy of the buffer, then repaint() of a bare opaque 578 x 396 widget that draws one image");
     if (boardPaints.Paints < static_cast<int>(state.iterations()) || blit.Paints < static_cast<int>(state.iterations()))
         state.SkipWithError("a repaint() did not paint");
-    ResetBoardState();
 }
 BENCHMARK(BM_DrawBoardWithRepaint)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

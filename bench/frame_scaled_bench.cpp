@@ -18,16 +18,17 @@ constexpr qreal Ratio = 2;
 const QSize DeviceBoard(578 * 2, 396 * 2);
 
 // Six rows, solved and active in turn, so every tile picture and both number colours are drawn.
-void FillScaledBoard()
+TBoard ScaledBoard()
 {
-    ResetBoardState();
     const int32_t targets[] = {129, 77, 250, 8, 191, 42};
     const int32_t values[] = {129, 76, 250, 0, 191, 40};
+    TBoard board;
     for (int32_t r = 0; r < BoardRows; ++r) {
-        RowKind[r] = r % 2 == 0 ? RowSolved : RowActive;
-        RowTarget[r] = targets[r];
-        NumberToBits(values[r], RowBits[r]);
+        board.RowKind[r] = r % 2 == 0 ? RowSolved : RowActive;
+        board.RowTarget[r] = targets[r];
+        NumberToBits(values[r], board.RowBits[r]);
     }
+    return board;
 }
 
 double Microseconds(std::chrono::steady_clock::duration elapsed)
@@ -53,10 +54,10 @@ void BM_FullBoardFrameAtRatioTwo(benchmark::State& state)
     source.fill(Qt::darkGray);
     QImage copy(DeviceBoard, QImage::Format_RGB32);
 
-    FillScaledBoard();
+    const TBoard board = ScaledBoard();
     TBoardRenderer renderer;
     // The first frame rasterises the numbers at this ratio; every later one reuses them.
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
 
     std::vector<double> floor, frame;
     for (auto _ : state) {
@@ -66,14 +67,13 @@ void BM_FullBoardFrameAtRatioTwo(benchmark::State& state)
         benchmark::ClobberMemory();
         floor.push_back(Microseconds(std::chrono::steady_clock::now() - start));
         start = std::chrono::steady_clock::now();
-        renderer.Draw(buffer, cells, background);
+        renderer.Draw(buffer, board, cells, background);
         benchmark::DoNotOptimize(buffer.constBits());
         benchmark::ClobberMemory();
         const double us = Microseconds(std::chrono::steady_clock::now() - start);
         frame.push_back(us);
         state.SetIterationTime(us / 1e6);
     }
-    ResetBoardState();
 
     const std::string name = "frame at ratio 2 / copy floor";
     RecordFrameRatio(state, name, floor, frame, 4.0, " (1156 x 792)");

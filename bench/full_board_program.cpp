@@ -1,5 +1,5 @@
-// The game as its program entry starts it, run on to a full board drawn through every number once the five
-// windows exist; then it quits, so that its peak memory tells the cost of a long game's caches.
+// The game as its program entry starts it, run on to a full board drawn through every number once every
+// window exists; then it quits, so that its peak memory tells the cost of a long game's caches.
 #include <QScreen>
 #include <QTimer>
 
@@ -8,7 +8,7 @@
 #include "engine/board.h"
 #include "engine/game_options.h"
 #include "ui/application.h"
-#include "ui/errors.h"
+#include "core/errors.h"
 
 namespace {
 
@@ -16,11 +16,8 @@ namespace {
 void DrawEveryNumber(TMainForm& form)
 {
     for (int32_t n = 1; n <= 255; ++n) {
-        for (int32_t row = 0; row < BoardRows; ++row) {
-            RowKind[row] = RowActive;
-            RowTarget[row] = n;
-            NumberToBits(n, RowBits[row]);
-        }
+        for (int32_t row = 0; row < BoardRows; ++row)
+            form.Game().SetUpRow(row, RowActive, n, n);
         form.DrawBoard();
     }
 }
@@ -31,15 +28,15 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    CreateWindows(TGameOptions{});
-    WhenAllWindowsExist([] {
-        QTimer::singleShot(0, MainForm, [] {
-            Guarded([] { DrawEveryNumber(*MainForm); });
-            QCoreApplication::quit();
+    TMainForm form;
+    form.show();
+    // Every window made, as in a long game, then every number drawn.
+    QTimer::singleShot(0, &form, [&form] {
+        Guarded([&form] {
+            form.Windows().MakeAll();
+            DrawEveryNumber(form);
         });
+        QCoreApplication::quit();
     });
-    MainForm->show();
-    const int status = TApplication::exec();
-    DestroyWindows();
-    return status;
+    return TApplication::exec();
 }

@@ -13,7 +13,7 @@
 
 #include "bench/summary.h"
 #include "records/record_file.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
 
 namespace {
 

@@ -1,13 +1,5 @@
-// Board state and its conversions.
+// The board's conversions.
 #include "engine/board.h"
-
-TCheckedArray<uint8_t, BoardRows> RowKind;
-TCheckedArray<TRowBits, BoardRows> RowBits;
-TCheckedArray<int32_t, BoardRows> RowTarget;
-TNumberSet UsedNumbers;
-bool GameOver = false;
-int32_t CellWidth = 0;
-int32_t CellHeight = 0;
 
 int32_t BitsToNumber(TRowBits bits)
 {
@@ -27,21 +19,24 @@ void NumberToBits(int32_t value, TRowBits& bits)
 
 int32_t CountUsed(TNumberSet set) { return set.Count(); }
 
-int32_t FindRowByTarget(int32_t value)
+int32_t FindRowByTarget(const TBoard& board, int32_t value)
 {
     for (int32_t row = 0; row < BoardRows; ++row)
-        if (RowKind[row] != RowEmpty && RowTarget[row] == value)
+        if (board.RowKind[row] != RowEmpty && board.RowTarget[row] == value)
             return row;
     return -1;
 }
 
-void ResetBoardState()
+int32_t LowestRowOfKind(const TBoard& board, uint8_t kind)
 {
-    RowKind = {};
-    RowBits = {};
-    RowTarget = {};
-    UsedNumbers.Clear();
-    GameOver = false;
-    CellWidth = 0;
-    CellHeight = 0;
+    for (int32_t row = 0; row < BoardRows; ++row)
+        if (board.RowKind[row] == kind)
+            return row;
+    return -1;
+}
+
+bool WrongOne(const TBoard& board, int32_t row, int32_t bit)
+{
+    return board.RowKind[row] == RowActive && board.RowBits[row][bit] == 1 &&
+           ((board.RowTarget[row] >> bit) & 1) == 0;
 }

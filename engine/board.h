@@ -1,4 +1,4 @@
-// The board of the one game in the process: module-wide state and the conversions everyone shares.
+// The board of one game: six rows of eight cells, the targets handed out, and the conversions everyone shares.
 #pragma once
 
 #include <bitset>
@@ -36,13 +36,14 @@ private:
     std::bitset<256> FBits;
 };
 
-extern TCheckedArray<uint8_t, BoardRows> RowKind;
-extern TCheckedArray<TRowBits, BoardRows> RowBits;
-extern TCheckedArray<int32_t, BoardRows> RowTarget;
-extern TNumberSet UsedNumbers;
-extern bool GameOver;
-extern int32_t CellWidth;
-extern int32_t CellHeight;
+// Row 0 is the bottom one; all zero is the board at program start.
+struct TBoard {
+    TCheckedArray<uint8_t, BoardRows> RowKind{};
+    TCheckedArray<TRowBits, BoardRows> RowBits{};
+    TCheckedArray<int32_t, BoardRows> RowTarget{};
+    TNumberSet UsedNumbers;
+    bool GameOver = false;
+};
 
 // The sum of cell k * 2^k.
 int32_t BitsToNumber(TRowBits bits);
@@ -51,7 +52,8 @@ void NumberToBits(int32_t value, TRowBits& bits);
 // The number of members of the set.
 int32_t CountUsed(TNumberSet set);
 // The lowest occupied row with this target, or -1.
-int32_t FindRowByTarget(int32_t value);
-
-// Puts the whole board back to its state at program start (all zero).
-void ResetBoardState();
+int32_t FindRowByTarget(const TBoard& board, int32_t value);
+// The lowest row of this kind, or -1.
+int32_t LowestRowOfKind(const TBoard& board, uint8_t kind);
+// Whether the cell of an active row holds a 1 where the row's target has a 0.
+bool WrongOne(const TBoard& board, int32_t row, int32_t bit);

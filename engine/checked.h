@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 inline int32_t CheckedAdd(int32_t a, int32_t b)
 {

@@ -1,87 +1,111 @@
 // Starting games, pacing rows with the add timer, and the end of a game.
+#include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/board.h"
+#include "core/errors.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
-#include "ui/errors.h"
-#include "ui/modal.h"
 
-TGameEngine::TGameEngine() { AddTimer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::AddTimerTimer)); }
-
-TGameEngine::~TGameEngine()
+TGameEngine::TGameEngine(TGameListener& listener, const TGameOptions& options) : FOptions(options), FListener(listener)
 {
-    // No removal may tick on a window that is gone.
-    for (TTimer* timer : FRemovalTimers)
-        delete timer;
+    AddTimer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::AddTimerTimer));
+    FSpawnWait.SetEnabled(false);
+    FSpawnWait.SetInterval(RemovalWaitSliceMs);
+    FSpawnWait.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::SpawnWaitTimer));
 }
+
+TGameEngine::~TGameEngine() = default;
 
 void TGameEngine::NewGame()
 {
     if (FOptions.StartLevel < 0 || FOptions.StartLevel > MaxLevel)
         throw ERangeError();
     for (int32_t row = 0; row < BoardRows; ++row) {
-        RowKind[row] = RowEmpty;
-        RowBits[row] = {};
+        FBoard.RowKind[row] = RowEmpty;
+        FBoard.RowBits[row] = {};
     }
-    UsedNumbers.Clear();
-    FGameNumber = FGameNumber + 1;
+    FBoard.UsedNumbers.Clear();
     FLevel = FOptions.StartLevel;
     FSolvedInLevel = 0;
     FScore = 0;
     FRowCount = 0;
-    SetLevelCaption("Уровень: " + std::to_string(FLevel));
-    SetScoreCaption("Счёт: " + std::to_string(FScore));
-    GameOver = false;
-    ShowCaptionSuffix(CaptionSuffix());
+    FListener.LevelChanged(FLevel);
+    FListener.ScoreChanged(FScore);
+    FBoard.GameOver = false;
+    FListener.PlayChanged();
     DrawBoard();
+}
+
+void TGameEngine::SetUpRow(int32_t row, uint8_t kind, int32_t target, int32_t value)
+{
+    FBoard.RowKind[row] = kind;
+    FBoard.RowTarget[row] = target;
+    NumberToBits(value, FBoard.RowBits[row]);
+    if (kind != RowEmpty)
+        FBoard.UsedNumbers.Include(target);
+    FRowCount = std::max(FRowCount, row + 1);
 }
 
 void TGameEngine::StartGame(const TGameOptions& options)
 {
     CancelRemovals();
+    CancelDueSpawn();
+    FGameOverCall.Cancel();
     // The player chose to play: what held the game for them ends; an open window keeps its own hold.
     ReleasePlayersPause();
     FOptions = options;
     NewGame();
     AddTimerTimer(this);
+    FAddTimerHold.reset();
+}
+
+void TGameEngine::PlayAgain()
+{
+    if (!FBoard.GameOver)
+        return;
+    FGameOverCall.Cancel();
+    // A first stage that fell due after the end belongs to the game that ended.
+    CancelRemovals();
+    for (int32_t row = 0; row < BoardRows; ++row)
+        FBoard.RowKind[row] = RowEmpty;
+    DrawBoard();
+    NewGame();
+    AddTimerTimer(this);
+    // The add timer was held from the full board until now: the next row comes one interval from here.
+    FAddTimerHold.reset();
 }
 
 void TGameEngine::CancelRemovals()
 {
-    // A removal of the old game must not take a row of the new one. A timer inside its own tick goes
-    // once its handler has returned.
-    const std::vector<TTimer*> timers = std::exchange(FRemovalTimers, {});
-    for (TTimer* timer : timers)
-        timer->Free();
+    // A removal of the old game must not take a row of the new one.
+    for (auto it = FRemovals.begin(); it != FRemovals.end();) {
+        if (it->Timer.Ticking()) {
+            it->Timer.SetEnabled(false);
+            it->Done = true;
+            ++it;
+        } else {
+            it = FRemovals.erase(it);
+        }
+    }
     FPendingRemovals = 0;
 }
 
 void TGameEngine::AddTimerTimer(TObject* /*Sender*/)
 {
-    if (GameOver)
+    if (FBoard.GameOver)
         return;
     SpawnRow();
-    AddTimer.SetInterval(PaceForLevel(FLevel));
+    if (!FSpawnDue)
+        AddTimer.SetInterval(PaceForLevel(FLevel));
 }
 
 void TGameEngine::EndGame()
 {
     ReleaseEveryPause();
-    GameOver = true;
-    SetResultScore(FScore);
-    // A table that could not be updated must not keep the player from the end dialog.
-    if (FOptions.EntersTable())
-        Guarded([this] { AddResult(FScore); });
-    if (ShowEndGameDialog() == mrOk) {
-        for (int32_t row = 0; row < BoardRows; ++row)
-            RowKind[row] = RowEmpty;
-        DrawBoard();
-        NewGame();
-        AddTimerTimer(this);
-    } else {
-        CloseMainWindow();
-    }
+    FBoard.GameOver = true;
+    // No row may come while the window asks for a name and shows the end.
+    if (!FAddTimerHold)
+        FAddTimerHold.emplace(AddTimer);
+    // The window's dialogs run as an event of their own, never inside the tick that filled the board.
+    FGameOverCall.Post([this] { FListener.GameOver(FScore); });
 }

@@ -15,9 +15,9 @@ const TCheckedArray<int32_t, MaxLevel + 1> Pace{{5000, 10000, 7000, 5000, 10000,
 
 } // namespace
 
-int32_t RandomBetween(int32_t lo, int32_t hi)
+int32_t RandomBetween(TRandom& random, int32_t lo, int32_t hi)
 {
-    return CheckedAdd(lo, Random(CheckedAdd(CheckedSub(hi, lo), 1)));
+    return CheckedAdd(lo, random.Random(CheckedAdd(CheckedSub(hi, lo), 1)));
 }
 
 TOnesRange OnesRangeForLevel(int32_t level)
@@ -27,12 +27,12 @@ TOnesRange OnesRangeForLevel(int32_t level)
     return {FewestOnes[level], MostOnes[level]};
 }
 
-int32_t OnesForLevel(int32_t level)
+int32_t OnesForLevel(TRandom& random, int32_t level)
 {
     const TOnesRange range = OnesRangeForLevel(level);
     if (range.Fewest == range.Most)
         return range.Fewest;
-    return RandomBetween(range.Fewest, range.Most);
+    return RandomBetween(random, range.Fewest, range.Most);
 }
 
 int32_t PaceForLevel(int32_t level)

@@ -5,6 +5,8 @@
 
 #include "engine/checked.h"
 
+class TRandom;
+
 constexpr int32_t MaxLevel = 26;
 
 // Fewest and most one-bits of a new target, for levels 0 to 25.
@@ -19,8 +21,11 @@ struct TOnesRange {
 TOnesRange OnesRangeForLevel(int32_t level);
 
 // A whole number drawn uniformly from lo to hi inclusive.
-int32_t RandomBetween(int32_t lo, int32_t hi);
+int32_t RandomBetween(TRandom& random, int32_t lo, int32_t hi);
 // The count of one-bits for a new target; draws only when the level allows a choice.
-int32_t OnesForLevel(int32_t level);
+int32_t OnesForLevel(TRandom& random, int32_t level);
+// How often a due row looks whether the solved rows have left, in milliseconds.
+constexpr int RemovalWaitSliceMs = 100;
+
 // The add timer's interval after a spawn at this level, in milliseconds.
 int32_t PaceForLevel(int32_t level);

@@ -1,5 +1,4 @@
 // Pausing the game: its timers stop with the time they had left and get it back once no holder is left.
-#include "engine/board.h"
 #include "engine/game_engine.h"
 
 namespace {
@@ -10,7 +9,7 @@ uint8_t BitOf(TPauseHolder holder) { return static_cast<uint8_t>(1u << static_ca
 
 void TGameEngine::HoldPause(TPauseHolder holder)
 {
-    if (GameOver)
+    if (FBoard.GameOver)
         return;
     FPauseHolders |= BitOf(holder);
     ApplyPause();
@@ -38,26 +37,15 @@ bool TGameEngine::HoldsPause(TPauseHolder holder) const { return (FPauseHolders 
 
 void TGameEngine::ApplyPause()
 {
-    const bool paused = FPauseHolders != 0 && !GameOver;
+    const bool paused = FPauseHolders != 0 && !FBoard.GameOver;
     if (paused == FPaused)
         return;
     FPaused = paused;
-    // Removals first, so that one falling due with the add timer frees its place before the spawn.
-    for (TTimer* timer : FRemovalTimers)
-        paused ? timer->Pause() : timer->Resume();
+    // Removals first, so that one falling due with the add timer frees its place before the spawn. A due row
+    // goes on looking through the pause, as it looks at the clock and not at the game.
+    for (TRemoval& removal : FRemovals)
+        paused ? removal.Timer.Pause() : removal.Timer.Resume();
     paused ? AddTimer.Pause() : AddTimer.Resume();
-    ShowCaptionSuffix(CaptionSuffix());
+    FListener.PlayChanged();
     DrawBoard();
-}
-
-std::string TGameEngine::CaptionSuffix() const
-{
-    std::string suffix;
-    if (FOptions.Kind == TGameKind::Practice)
-        suffix = " — тренировка";
-    else if (FOptions.StartLevel > 0)
-        suffix = " — с уровня " + std::to_string(FOptions.StartLevel);
-    if (FPaused)
-        suffix += " — пауза";
-    return suffix;
 }

@@ -1,11 +1,9 @@
-// Judging toggles, scoring, the two-stage removal of solved rows, and level progress.
+// Toggling and judging rows, scoring, the two-stage removal of solved rows, and level progress.
 #include <algorithm>
-#include <string>
 
-#include "engine/board.h"
+#include "core/scope_guard.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
-#include "ui/scope_guard.h"
 
 namespace {
 
@@ -16,50 +14,64 @@ constexpr int32_t RowsPerLevel = 6;
 
 } // namespace
 
+void TGameEngine::ToggleCell(int32_t row, int32_t bit)
+{
+    if (FBoard.GameOver || FPaused || FBoard.RowKind[row] != RowActive)
+        return;
+    uint8_t& cell = FBoard.RowBits[row][bit];
+    cell = static_cast<uint8_t>(1 - cell);
+    DrawBoard();
+    CheckRow(row, bit);
+}
+
 void TGameEngine::CheckRow(int32_t row, int32_t cell)
 {
-    if (BitsToNumber(RowBits[row]) == RowTarget[row]) {
-        StartRemoval(RowTarget[row]);
+    if (BitsToNumber(FBoard.RowBits[row]) == FBoard.RowTarget[row]) {
+        StartRemoval(FBoard.RowTarget[row]);
         return;
     }
     TRowBits targetBits;
-    NumberToBits(RowTarget[row], targetBits);
-    if (RowBits[row][cell] == 1 && targetBits[cell] == 0)
+    NumberToBits(FBoard.RowTarget[row], targetBits);
+    if (FBoard.RowBits[row][cell] == 1 && targetBits[cell] == 0)
         AddScore(WrongBitPenalty);
 }
 
 void TGameEngine::StartRemoval(int32_t target)
 {
-    auto* timer = new TTimer();
-    FRemovalTimers.push_back(timer);
+    SweepRemovals();
+    TRemoval& removal = FRemovals.emplace_back();
+    TTimer& timer = removal.Timer;
     if (FPaused)
-        timer->Pause();
-    timer->SetInterval(FirstStageMs);
-    timer->SetEnabled(true);
-    timer->Tag = target;
-    timer->SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimerTimer));
+        timer.Pause();
+    timer.SetInterval(FirstStageMs);
+    removal.Target = target;
+    timer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimerTimer));
 }
 
 void TGameEngine::RemoveTimerTimer(TObject* Sender)
 {
-    TTimer& timer = RemovalTimerOf(Sender);
+    TRemoval& removal = RemovalOf(Sender);
+    TTimer& timer = removal.Timer;
     timer.SetEnabled(false);
-    const int32_t row = GameOver ? -1 : FindRowByTarget(timer.Tag);
+    const int32_t row = FBoard.GameOver ? -1 : FindRowByTarget(FBoard, removal.Target);
     if (row < 0) {
-        FreeRemovalTimer(timer);
+        removal.Done = true;
         return;
     }
-    if (RowKind[row] == RowActive)
-        RowKind[row] = RowSolved;
+    if (FBoard.RowKind[row] == RowActive)
+        FBoard.RowKind[row] = RowSolved;
     {
         // A fault before the row is counted ends this removal.
-        ScopeGuard endRemoval([&] { FreeRemovalTimer(timer); });
+        ScopeGuard endRemoval([&] { removal.Done = true; });
         AddScore(CheckedAdd(100, CheckedMul(10, FLevel)));
         FPendingRemovals = CheckedAdd(FPendingRemovals, 1);
         endRemoval.Dismiss();
     }
-    // Once counted, the second stage must run, or a spawn would wait for it for ever.
+    // Once counted, the second stage must run, or a due row would wait for it for ever; unless a new game
+    // began meanwhile, which cancelled this removal.
     ScopeGuard armSecondStage([&] {
+        if (removal.Done)
+            return;
         timer.SetInterval(SecondStageMs);
         timer.SetEnabled(true);
         timer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimer2Timer));
@@ -69,25 +81,25 @@ void TGameEngine::RemoveTimerTimer(TObject* Sender)
 
 void TGameEngine::RemoveTimer2Timer(TObject* Sender)
 {
-    TTimer& timer = RemovalTimerOf(Sender);
-    ScopeGuard free([&] { FreeRemovalTimer(timer); });
-    timer.SetEnabled(false);
+    TRemoval& removal = RemovalOf(Sender);
+    ScopeGuard done([&] { removal.Done = true; });
+    removal.Timer.SetEnabled(false);
     FPendingRemovals = CheckedSub(FPendingRemovals, 1);
-    const int32_t row = FindRowByTarget(timer.Tag);
+    const int32_t row = FindRowByTarget(FBoard, removal.Target);
     if (row >= 0)
         RemoveRow(row);
 }
 
 void TGameEngine::RemoveRow(int32_t row)
 {
-    if (GameOver)
+    if (FBoard.GameOver)
         return;
     for (int32_t p = row; p <= BoardRows - 2; ++p) {
-        RowTarget[p] = RowTarget[p + 1];
-        RowBits[p] = RowBits[p + 1];
-        RowKind[p] = RowKind[p + 1];
+        FBoard.RowTarget[p] = FBoard.RowTarget[p + 1];
+        FBoard.RowBits[p] = FBoard.RowBits[p + 1];
+        FBoard.RowKind[p] = FBoard.RowKind[p + 1];
     }
-    RowKind[BoardRows - 1] = RowEmpty;
+    FBoard.RowKind[BoardRows - 1] = RowEmpty;
     FRowCount = CheckedSub(FRowCount, 1);
     FSolvedInLevel = CheckedAdd(FSolvedInLevel, 1);
     if (FSolvedInLevel >= RowsPerLevel)
@@ -103,29 +115,28 @@ void TGameEngine::NextLevel()
     if (FLevel < MaxLevel)
         FLevel = CheckedAdd(FLevel, 1);
     FSolvedInLevel = 0;
-    SetLevelCaption("Уровень: " + std::to_string(FLevel));
+    FListener.LevelChanged(FLevel);
 }
 
 void TGameEngine::AddScore(int32_t delta)
 {
     FScore = CheckedAdd(FScore, delta);
-    SetScoreCaption("Счёт: " + std::to_string(FScore));
+    FListener.ScoreChanged(FScore);
     // Practice is no record, not even the run's own.
     if (FScore > FBestScore && FOptions.Kind == TGameKind::Record)
         FBestScore = FScore;
 }
 
-TTimer& TGameEngine::RemovalTimerOf(TObject* sender) const
+TGameEngine::TRemoval& TGameEngine::RemovalOf(TObject* sender)
 {
-    auto* timer = dynamic_cast<TTimer*>(sender);
-    if (!timer)
-        throw ERangeError();
-    return *timer;
+    for (TRemoval& removal : FRemovals)
+        if (&removal.Timer == sender)
+            return removal;
+    throw ERangeError();
 }
 
-void TGameEngine::FreeRemovalTimer(TTimer& timer)
+void TGameEngine::SweepRemovals()
 {
-    FRemovalTimers.erase(std::remove(FRemovalTimers.begin(), FRemovalTimers.end(), &timer),
-                         FRemovalTimers.end());
-    timer.Free();
+    // Ended removals are kept until here, as none may be destroyed from inside its own tick.
+    FRemovals.remove_if([](const TRemoval& removal) { return removal.Done && !removal.Timer.Ticking(); });
 }

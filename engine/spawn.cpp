@@ -1,69 +1,76 @@
 // Adding a row: wait for removals, take the lowest free place, draw a target by level.
-#include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
-#include "engine/random.h"
-#include "ui/clock.h"
-
-namespace {
-
-// Handled at least this often while a solved row waits to leave the board.
-constexpr int RemovalWaitSliceMs = 100;
-
-int32_t LowestEmptyRow()
-{
-    for (int32_t row = 0; row < BoardRows; ++row)
-        if (RowKind[row] == RowEmpty)
-            return row;
-    return -1;
-}
-
-} // namespace
 
 void TGameEngine::SpawnRow()
 {
-    const TTimerHold hold(AddTimer);
-    const uint32_t game = FGameNumber;
-    WaitForRemovals();
-    if (game != FGameNumber)
-        return; // another game began during the wait and has its own first row
-    const int32_t row = LowestEmptyRow();
+    if (FPendingRemovals > 0) {
+        // The row waits for the solved rows to leave, with the add timer held; clicks and keys go on meanwhile.
+        if (FSpawnDue)
+            return;
+        FSpawnDue = true;
+        FAddTimerHold.emplace(AddTimer);
+        FSpawnWait.SetEnabled(true);
+        return;
+    }
+    PlaceRow();
+    if (!FBoard.GameOver) {
+        // The add timer stood still through the spawn: its countdown starts afresh from here.
+        const TTimerHold restart(AddTimer);
+    }
+}
+
+void TGameEngine::SpawnWaitTimer(TObject* /*Sender*/)
+{
+    if (FPendingRemovals > 0)
+        return;
+    CancelDueSpawn();
+    PlaceRow();
+    if (FBoard.GameOver)
+        return; // the add timer stays held until the next game
+    FAddTimerHold.reset();
+    AddTimer.SetInterval(PaceForLevel(FLevel));
+}
+
+void TGameEngine::CancelDueSpawn()
+{
+    FSpawnWait.SetEnabled(false);
+    FSpawnDue = false;
+}
+
+void TGameEngine::PlaceRow()
+{
+    const int32_t row = LowestRowOfKind(FBoard, RowEmpty);
     if (row < 0) {
         // A practice board that is full only waits: the next tick tries again.
         if (FOptions.Kind == TGameKind::Record)
             EndGame();
         return;
     }
-    RowKind[row] = RowActive;
+    FBoard.RowKind[row] = RowActive;
     DrawTarget(row);
-    UsedNumbers.Include(RowTarget[row]);
-    RowBits[row] = {};
+    FBoard.UsedNumbers.Include(FBoard.RowTarget[row]);
+    FBoard.RowBits[row] = {};
     FRowCount = CheckedAdd(FRowCount, 1);
     DrawBoard();
 }
 
-void TGameEngine::WaitForRemovals()
-{
-    while (FPendingRemovals > 0)
-        TheClock().WaitForEvents(RemovalWaitSliceMs);
-}
-
 void TGameEngine::DrawTarget(int32_t row)
 {
-    TRowBits& bits = RowBits[row];
+    TRowBits& bits = FBoard.RowBits[row];
     int32_t rejected = 0;
     for (;;) {
         bits = {};
-        const int32_t ones = OnesForLevel(FLevel);
+        const int32_t ones = OnesForLevel(FRandom, FLevel);
         for (int32_t set = 0; set < ones;) {
-            uint8_t& cell = bits[Random(RowCells)];
+            uint8_t& cell = bits[FRandom.Random(RowCells)];
             if (cell == 0) {
                 cell = 1;
                 ++set;
             }
         }
-        RowTarget[row] = BitsToNumber(bits);
-        if (TargetAcceptable(RowTarget[row]))
+        FBoard.RowTarget[row] = BitsToNumber(bits);
+        if (TargetAcceptable(FBoard.RowTarget[row]))
             return;
         if (++rejected == 2) {
             RebuildUsedNumbers(row);
@@ -75,13 +82,13 @@ void TGameEngine::DrawTarget(int32_t row)
 bool TGameEngine::TargetAcceptable(int32_t target) const
 {
     // Level 0 has only eight targets; once all are handed out, repeats are allowed.
-    return !UsedNumbers.Contains(target) || (FLevel == 0 && CountUsed(UsedNumbers) == 8);
+    return !FBoard.UsedNumbers.Contains(target) || (FLevel == 0 && CountUsed(FBoard.UsedNumbers) == 8);
 }
 
 void TGameEngine::RebuildUsedNumbers(int32_t newRow)
 {
-    UsedNumbers.Clear();
+    FBoard.UsedNumbers.Clear();
     for (int32_t k = 0; k < BoardRows; ++k)
-        if (k != newRow && RowKind[k] != RowEmpty)
-            UsedNumbers.Include(RowTarget[k]);
+        if (k != newRow && FBoard.RowKind[k] != RowEmpty)
+            FBoard.UsedNumbers.Include(FBoard.RowTarget[k]);
 }

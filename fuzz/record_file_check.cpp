@@ -9,8 +9,8 @@
 
 #include "engine/random.h"
 #include "records/codepage.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 
 namespace {
 
@@ -37,12 +37,10 @@ std::string Stored(const TRecordLines& lines)
 
 uint32_t GeneratorAfter(size_t bytes)
 {
-    uint32_t kept = RandSeed;
-    RandSeed = ScrambleSeed;
+    TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < bytes; ++i)
-        Random(256);
-    std::swap(kept, RandSeed);
-    return kept;
+        scrambler.Random(256);
+    return scrambler.RandSeed;
 }
 
 } // namespace
@@ -80,6 +78,7 @@ TRecordFileCheck::TRecordFileCheck()
 {
     FPath = FDir.filePath(QString::fromLatin1(RecordFileName));
     FForm->SetRecordPath(FPath);
+    FForm->SetGenerator(FGame);
     SetModalRunner(this);
 }
 
@@ -169,7 +168,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
     const std::string onDisk = ReadFile();
     if (entered ? onDisk != Stored(expected) : onDisk != (asks && in.OtherGame ? in.OtherFile : in.File))
         return entered ? "AddResult saved other bytes than the scrambled table" : "a table that took no result was changed";
-    if (RandSeed != GeneratorAfter(JoinedSize(expected)))
+    if (FGame.RandSeed != GeneratorAfter(JoinedSize(expected)))
         return "the generator does not stand where saving the table leaves it";
     if (QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) !=
         QStringList{QString::fromLatin1(RecordFileName)})

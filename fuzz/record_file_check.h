@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/random.h"
 #include "records/record_file.h"
-#include "ui/modal.h"
+#include "core/modal.h"
 
 class TRecordForm;
 
@@ -56,6 +57,8 @@ private:
 
     QTemporaryDir FDir;
     QString FPath;
+    // The game's generator, which the records window moves on.
+    TRandom FGame;
     std::unique_ptr<TRecordForm> FForm;
     TRecordInput FInput;
     std::string FTyped;

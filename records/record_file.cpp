@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/random.h"
-#include "records/table_store.h"
+#include "records/table_folder.h"
 
 namespace {
 
@@ -72,12 +72,10 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text)
 // The file's content when it is a regular file within the cap; a pipe or a device could block or never end.
 std::optional<std::string> ReadWholeFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const TFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.Valid())
         return std::nullopt;
-    std::optional<std::string> data = ReadRecordBytes(fd);
-    ::close(fd);
-    return data;
+    return ReadRecordBytes(file.Get());
 }
 
 } // namespace
@@ -143,14 +141,14 @@ TRecordLines SplitRecords(std::string_view text)
 
 void Scramble(std::string& data)
 {
-    RandSeed = ScrambleSeed;
-    XorWithByteDraws(data);
+    TRandom scrambler(ScrambleSeed);
+    scrambler.XorWithByteDraws(data);
 }
 
-void LeaveGeneratorAsSaved(size_t bytes)
+void LeaveGeneratorAsSaved(TRandom& random, size_t bytes)
 {
-    RandSeed = ScrambleSeed;
-    SkipRandomSteps(bytes);
+    random.RandSeed = ScrambleSeed;
+    random.SkipRandomSteps(bytes);
 }
 
 std::optional<std::string> ReadRecordBytes(int fd)
@@ -222,9 +220,4 @@ bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept
         // Not even the defaults fit in memory; the empty list is all there is.
     }
     return readable;
-}
-
-bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept
-{
-    return !UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(lines)).Trouble;
 }

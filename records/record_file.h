@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class TRandom;
+
 // Record lines in code page 1251, best first, as the file holds them.
 using TRecordLines = std::vector<std::string>;
 
@@ -32,10 +34,11 @@ std::string JoinRecords(const TRecordLines& lines);
 // The inverse of JoinRecords: only the pair CR LF separates, so there is always at least one line.
 TRecordLines SplitRecords(std::string_view text);
 
-// Reseeds the game's generator and XORs each byte with one draw of Random(256); applying it twice restores the data.
+// XORs each byte with one draw of Random(256) from a generator at ScrambleSeed; applying it twice restores the data.
 void Scramble(std::string& data);
-// Leaves the generator where scrambling this many bytes would, without drawing.
-void LeaveGeneratorAsSaved(size_t bytes);
+// Leaves the game's generator where scrambling this many bytes would, without drawing: every read and every
+// write of the table leaves it there, whatever the table's size or fate.
+void LeaveGeneratorAsSaved(TRandom& random, size_t bytes);
 
 // The score a line ranks by, read from its first five characters; 0 when they hold no whole number.
 int32_t LineScore(std::string_view line);
@@ -51,6 +54,3 @@ std::optional<std::string> ReadRecordBytes(int fd);
 // Fills the lines from the file, or with the default table when it gives none; takes no lock and writes nothing.
 // Returns false when a file exists but could not be read; never throws.
 bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept;
-// Makes the file hold exactly these lines, under the table's locks; false when they could not be written.
-// A failure leaves the old file whole. Never throws.
-bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;

@@ -103,8 +103,12 @@ TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& c
     } catch (...) {
         out.Trouble = TNotKept::SaveFailed;
     }
-    LeaveGeneratorAsSaved(JoinedSize(out.Lines));
     return out;
+}
+
+bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept
+{
+    return !UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(lines)).Trouble;
 }
 
 TTableOutcome ReadRecordTable(const TRecordPlace& place, const TLockLimits& limits) noexcept

@@ -24,9 +24,13 @@ TTableChange ReplaceWith(const TRecordLines& lines);
 // Takes the table's locks, reads it (or the place's starting table, or the defaults), applies the change,
 // and writes the table when it changed or the file is still missing; then lets go of the locks.
 // When the table cannot be had, the change is applied to `fallback` (the defaults when there is none).
-// Leaves the generator as the write would, whether or not it happened. Never throws.
+// Never throws.
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
                                 const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
+
+// Makes the file hold exactly these lines, under the table's locks; false when they could not be written.
+// A failure leaves the old file whole. Never throws.
+bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;
 
 // The table as it is on disk now, written back only when the file is still missing.
 TTableOutcome ReadRecordTable(const TRecordPlace& place, const TLockLimits& limits = {}) noexcept;

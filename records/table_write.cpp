@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "records/record_file.h"
-#include "ui/scope_guard.h"
+#include "core/scope_guard.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <utility>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

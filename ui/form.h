@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "ui/modal.h"
+#include "core/modal.h"
 
 class QHideEvent;
 

@@ -1,4 +1,4 @@
-// Choosing, loading, fitting and reading ahead the picture variants, and the watch for a change of pixel ratio.
+// Choosing, loading and fitting the picture variants, and the watch for a change of pixel ratio.
 #include "ui/scaled_pictures.h"
 
 #include <QEvent>
@@ -8,16 +8,10 @@
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
-#include <condition_variable>
-#include <malloc.h>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 int PictureScaleFor(qreal ratio)
 {
@@ -63,86 +57,7 @@ QImage ReadPictureFile(const QString& path)
     return reader.read();
 }
 
-struct TPicturePrefetch::TState {
-    QStringList Names;
-    qreal Ratio;
-    std::mutex Lock;
-    std::condition_variable Done;
-    // What the thread has read so far; a null image for one it could not read.
-    std::map<QString, QImage> Read;
-    std::thread Reader;
-};
-
-namespace {
-
-TPicturePrefetch::TState* ActivePrefetch = nullptr;
-
-QImage LoadPictureNow(const QString& name, qreal ratio, const TPictureDecoder& decode);
-
-void ReadAhead(TPicturePrefetch::TState& state)
-{
-    for (const QString& name : state.Names) {
-        QImage image;
-        try {
-            image = LoadPictureNow(name, state.Ratio, {});
-        } catch (...) {
-            // Read again where it is wanted, where a failure is reported as usual.
-        }
-        const std::lock_guard<std::mutex> hold(state.Lock);
-        state.Read[name] = std::move(image);
-        state.Done.notify_all();
-    }
-}
-
-std::optional<QImage> TakePrefetched(const QString& name, qreal ratio)
-{
-    TPicturePrefetch::TState* state = ActivePrefetch;
-    if (!state || state->Ratio != ratio || !state->Names.contains(name))
-        return std::nullopt;
-    std::unique_lock<std::mutex> hold(state->Lock);
-    state->Done.wait(hold, [&] { return state->Read.count(name) > 0; });
-    QImage image = std::exchange(state->Read[name], QImage());
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
-} // namespace
-
-TPicturePrefetch::TPicturePrefetch(const QStringList& names, qreal ratio) : FState(std::make_unique<TState>())
-{
-    FState->Names = names;
-    FState->Ratio = ratio;
-    try {
-        FState->Reader = std::thread(ReadAhead, std::ref(*FState));
-        ActivePrefetch = FState.get();
-    } catch (const std::system_error&) {
-        // No thread to spare: every picture is read where it is wanted.
-    }
-}
-
-TPicturePrefetch::~TPicturePrefetch()
-{
-    if (ActivePrefetch == FState.get())
-        ActivePrefetch = nullptr;
-    if (FState->Reader.joinable()) {
-        FState->Reader.join();
-        // What the thread freed stays with its own allocator's arena unless given back.
-        malloc_trim(0);
-    }
-}
-
 QImage LoadPicture(const QString& name, qreal ratio, const TPictureDecoder& decode)
-{
-    if (!decode)
-        if (std::optional<QImage> ready = TakePrefetched(name, ratio))
-            return *ready;
-    return LoadPictureNow(name, ratio, decode);
-}
-
-namespace {
-
-QImage LoadPictureNow(const QString& name, qreal ratio, const TPictureDecoder& decode)
 {
     const QString path = name.contains(QLatin1Char('/')) ? name : QStringLiteral(":/images/") + name;
     // A picture without the wanted variant falls back to the next smaller one that exists.
@@ -156,8 +71,6 @@ QImage LoadPictureNow(const QString& name, qreal ratio, const TPictureDecoder& d
     }
     return {};
 }
-
-} // namespace
 
 QPixmap LoadPixmap(const QString& name, qreal ratio) { return QPixmap::fromImage(LoadPicture(name, ratio)); }
 

@@ -39,22 +39,6 @@ QPixmap LoadPixmap(const QString& name, qreal ratio);
 // window system chooses among them. Only what the screen needs is decoded, so start-up stays light.
 QIcon LoadIcon(const QStringList& names, qreal ratio);
 
-// Reads pictures ahead, in the order given, on a thread of its own while it lives: meanwhile LoadPicture of one
-// of them at that ratio, with Qt's own readers, takes what the thread read, waiting for it if need be. A
-// picture the thread could not read is read again as usual. One at a time; it waits for the thread when it goes.
-class TPicturePrefetch {
-public:
-    TPicturePrefetch(const QStringList& names, qreal ratio);
-    ~TPicturePrefetch();
-    TPicturePrefetch(const TPicturePrefetch&) = delete;
-    TPicturePrefetch& operator=(const TPicturePrefetch&) = delete;
-
-    struct TState;
-
-private:
-    std::unique_ptr<TState> FState;
-};
-
 // Calls back when the window comes to another device pixel ratio (another screen, or the screen's own
 // scale changed), so that it can take the pictures for it. Lives as the window's child.
 class TPixelRatioWatcher : public QObject {

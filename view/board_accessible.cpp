@@ -27,9 +27,10 @@ TBoardReading ReadingOf(const QObject* board)
 {
     if (const auto* feed = board ? board->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         return feed->Reading();
+    const TBoard empty;
     TBoardReading reading;
     for (int32_t row = 0; row < BoardRows; ++row)
-        reading.Rows[row] = RowAccessibleName(row, false);
+        reading.Rows[row] = RowAccessibleName(empty, row, false);
     return reading;
 }
 
@@ -58,15 +59,16 @@ public:
     {
         if (!FBoard)
             return {};
-        const int top = FBoard->height() - (FRow + 1) * (CellHeight + BoardGap);
-        return QRect(FBoard->mapToGlobal(QPoint(0, top)), QSize(FBoard->width(), CellHeight));
+        const int32_t cellHeight = ReadingOf(FBoard.data()).Cells.CellHeight;
+        const int top = FBoard->height() - (FRow + 1) * (cellHeight + BoardGap);
+        return QRect(FBoard->mapToGlobal(QPoint(0, top)), QSize(FBoard->width(), cellHeight));
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
         const TBoardReading reading = ReadingOf(FBoard.data());
-        const uint8_t kind = RowKind[FRow];
+        const uint8_t kind = reading.Kinds.at(static_cast<std::size_t>(FRow));
         state.disabled = kind == RowEmpty || reading.Paused || reading.Over;
         state.focusable = kind == RowActive;
         state.focused = reading.Selected == FRow;
@@ -129,7 +131,8 @@ public:
         if (!FBoard)
             return nullptr;
         const QPoint at = FBoard->mapFromGlobal(QPoint(x, y));
-        return child(CellAt(FBoard->height(), std::max(at.x(), FirstColumnLeft), at.y()).Row);
+        const TCellGeometry cells = ReadingOf(FBoard.data()).Cells;
+        return child(CellAt(cells, FBoard->height(), std::max(at.x(), FirstColumnLeft), at.y()).Row);
     }
     QAccessibleInterface* focusChild() const override { return child(ReadingOf(FBoard.data()).Selected); }
 
@@ -155,24 +158,25 @@ QAccessibleInterface* RowInterface(TPaintBox& board, int32_t row)
 
 } // namespace
 
-QString RowAccessibleName(int32_t row, bool paused)
+QString RowAccessibleName(const TBoard& board, int32_t row, bool paused)
 {
     const QString place = QStringLiteral("Строка %1: ").arg(row + 1);
-    if (RowKind[row] == RowEmpty)
+    if (board.RowKind[row] == RowEmpty)
         return place + QStringLiteral("пусто");
     if (paused)
         return place + QStringLiteral("скрыта паузой");
     QStringList bits;
     for (int32_t cell = RowCells - 1; cell >= 0; --cell)
-        bits << QString::number(RowBits[row][cell]);
-    const QString shown = QStringLiteral("%1, биты %2").arg(RowTarget[row]).arg(bits.join(QLatin1Char(' ')));
-    if (RowKind[row] == RowSolved)
+        bits << QString::number(board.RowBits[row][cell]);
+    const QString shown = QStringLiteral("%1, биты %2").arg(board.RowTarget[row]).arg(bits.join(QLatin1Char(' ')));
+    if (board.RowKind[row] == RowSolved)
         return place + shown + QStringLiteral(", решена");
-    return place + shown + QStringLiteral(", введено %1").arg(BitsToNumber(RowBits[row]));
+    return place + shown + QStringLiteral(", введено %1").arg(BitsToNumber(board.RowBits[row]));
 }
 
-TBoardAccessibility::TBoardAccessibility(TPaintBox& board, const TGameEngine& game, QList<QWidget*> labels)
-    : QObject(&board), FBoard(board), FGame(game)
+TBoardAccessibility::TBoardAccessibility(TPaintBox& board, const TGameEngine& game, const TCellGeometry& cells,
+                                         QList<QWidget*> labels)
+    : QObject(&board), FBoard(board), FGame(game), FCells(cells)
 {
     static const bool installed = (QAccessible::installFactory(BoardFactory), true);
     (void)installed;
@@ -184,11 +188,15 @@ TBoardReading TBoardAccessibility::Reading() const
 {
     TBoardReading reading;
     reading.Paused = FGame.Paused();
-    reading.Over = GameOver;
-    reading.Level = FGame.FLevel;
-    for (int32_t row = 0; row < BoardRows; ++row)
-        reading.Rows[row] = RowAccessibleName(row, reading.Paused);
-    reading.Selected = FSelected >= 0 && RowKind[FSelected] == RowActive ? FSelected : -1;
+    reading.Over = FGame.GameOver();
+    reading.Level = FGame.Level();
+    reading.Cells = FCells;
+    const TBoard& board = FGame.Board();
+    for (int32_t row = 0; row < BoardRows; ++row) {
+        reading.Rows[row] = RowAccessibleName(board, row, reading.Paused);
+        reading.Kinds[row] = board.RowKind[row];
+    }
+    reading.Selected = FSelected >= 0 && board.RowKind[FSelected] == RowActive ? FSelected : -1;
     return reading;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "view/cell_geometry.h"
 
 class QWidget;
 class TGameEngine;
@@ -16,11 +17,13 @@ class TPaintBox;
 
 // The name of a row as the board shows it now, "Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36";
 // rows count from 1 at the bottom, and the bits read from the left as the tiles stand.
-QString RowAccessibleName(int32_t row, bool paused);
+QString RowAccessibleName(const TBoard& board, int32_t row, bool paused);
 
 // What the board last told: each row's name, the row the keys play, and whether play stands still.
 struct TBoardReading {
     std::array<QString, BoardRows> Rows;
+    std::array<uint8_t, BoardRows> Kinds{};
+    TCellGeometry Cells;
     int32_t Selected = -1;
     bool Paused = false;
     bool Over = false;
@@ -33,7 +36,8 @@ class TBoardAccessibility : public QObject {
     Q_OBJECT
 public:
     // The labels (level and score) are told when the level rises and when the game pauses or ends.
-    TBoardAccessibility(TPaintBox& board, const TGameEngine& game, QList<QWidget*> labels);
+    // The cells are where the renderer last drew them.
+    TBoardAccessibility(TPaintBox& board, const TGameEngine& game, const TCellGeometry& cells, QList<QWidget*> labels);
 
     // After every redraw and at the game's end: events for each row whose name changed, for a moved
     // selection and for a changed state of play. Nothing while no assistive technology listens.
@@ -50,6 +54,7 @@ private:
 
     TPaintBox& FBoard;
     const TGameEngine& FGame;
+    const TCellGeometry& FCells;
     QList<QPointer<QWidget>> FLabels;
     int32_t FSelected = -1;
     TBoardReading FTold;

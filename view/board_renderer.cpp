@@ -102,11 +102,6 @@ TBoardRenderer::TBoardRenderer() : FFont(QStringLiteral("Courier New"))
     FKeysFont = Arial(KeysTextPixels);
 }
 
-bool WrongOne(int row, int bit)
-{
-    return RowKind[row] == RowActive && RowBits[row][bit] == 1 && ((RowTarget[row] >> bit) & 1) == 0;
-}
-
 TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColor& colour, qreal ratio) const
 {
     const QString text = QString::number(value);
@@ -141,47 +136,48 @@ const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool targe
     return number;
 }
 
-void TBoardRenderer::Draw(QImage& buffer, const TCellImages& cells, const QImage& background, const QImage* wrongOne)
+void TBoardRenderer::Draw(QImage& buffer, const TBoard& board, const TCellImages& cells, const QImage& background,
+                          const QImage* wrongOne)
 {
     const qreal ratio = buffer.devicePixelRatio();
-    CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
-    CellHeight = qRound(cells[ciZero].deviceIndependentSize().height());
+    FGeometry.CellWidth = qRound(cells[ciZero].deviceIndependentSize().width());
+    FGeometry.CellHeight = qRound(cells[ciZero].deviceIndependentSize().height());
     // An empty board is the background alone: the buffer shares its pixels until something is drawn over them.
-    if (RowKind[0] == RowEmpty && SameShape(buffer, background)) {
+    if (board.RowKind[0] == RowEmpty && SameShape(buffer, background)) {
         buffer = background;
         return;
     }
     QPainter painter(&buffer);
     painter.drawImage(0, 0, background);
-    int top = qRound(buffer.deviceIndependentSize().height()) - BoardGap - CellHeight;
+    int top = qRound(buffer.deviceIndependentSize().height()) - BoardGap - FGeometry.CellHeight;
     for (int row = 0; row < BoardRows; ++row) {
-        if (RowKind[row] == RowEmpty)
+        if (board.RowKind[row] == RowEmpty)
             break;
-        DrawRow(painter, cells, wrongOne, row, top, ratio);
-        top -= CellHeight + BoardGap;
+        DrawRow(painter, board, cells, wrongOne, row, top, ratio);
+        top -= FGeometry.CellHeight + BoardGap;
     }
 }
 
-void TBoardRenderer::DrawRow(QPainter& painter, const TCellImages& cells, const QImage* wrongOne, int row, int top,
-                             qreal ratio)
+void TBoardRenderer::DrawRow(QPainter& painter, const TBoard& board, const TCellImages& cells, const QImage* wrongOne,
+                             int row, int top, qreal ratio)
 {
-    const uint8_t kind = RowKind[row];
-    const TRowBits& bits = RowBits[row];
+    const uint8_t kind = board.RowKind[row];
+    const TRowBits& bits = board.RowBits[row];
     bool oneSeen = false;
     for (int k = 0; k < RowCells; ++k) {
         const int bit = RowCells - 1 - k;
         const bool one = bits[bit] == 1;
-        const bool wrong = wrongOne && WrongOne(row, bit);
-        painter.drawImage(FirstColumnLeft + k * (CellWidth + BoardGap), top,
+        const bool wrong = wrongOne && WrongOne(board, row, bit);
+        painter.drawImage(FirstColumnLeft + k * (FGeometry.CellWidth + BoardGap), top,
                           wrong ? *wrongOne : cells[CellImageFor(kind, one, oneSeen)]);
         oneSeen = oneSeen || one;
     }
-    const TNumberImage& target = Number(RowTarget[row], true, ratio);
+    const TNumberImage& target = Number(board.RowTarget[row], true, ratio);
     painter.drawImage(QPoint(TargetRightEdge - target.Width, top + NumberTopOffset) + target.Offset, target.Image);
     const int32_t value = BitsToNumber(bits);
     if (value != 0) {
         const TNumberImage& current = Number(value, false, ratio);
-        const QPoint corner(FirstColumnLeft + BoardGap + RowCells * (CellWidth + BoardGap), top + NumberTopOffset);
+        const QPoint corner(FirstColumnLeft + BoardGap + RowCells * (FGeometry.CellWidth + BoardGap), top + NumberTopOffset);
         painter.drawImage(corner + current.Offset, current.Image);
     }
 }
@@ -193,9 +189,9 @@ void TBoardRenderer::DrawSelection(QImage& buffer, int row) const
     // Logical pixels, whatever the buffer's scale.
     const int height = buffer.deviceIndependentSize().toSize().height();
     const int left = FirstColumnLeft - FrameWidth;
-    const int top = height - (row + 1) * (CellHeight + BoardGap) - FrameWidth;
-    const int width = RowCells * (CellWidth + BoardGap) - BoardGap + 2 * FrameWidth;
-    const int tall = CellHeight + 2 * FrameWidth;
+    const int top = height - (row + 1) * (FGeometry.CellHeight + BoardGap) - FrameWidth;
+    const int width = RowCells * (FGeometry.CellWidth + BoardGap) - BoardGap + 2 * FrameWidth;
+    const int tall = FGeometry.CellHeight + 2 * FrameWidth;
     QPainter painter(&buffer);
     painter.fillRect(left, top, width, FrameWidth, PaleCyan);
     painter.fillRect(left, top + tall - FrameWidth, width, FrameWidth, PaleCyan);

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <array>
 
+#include "engine/board.h"
+#include "view/cell_geometry.h"
+
 // The order of the six cell images as the main window holds them.
 enum TCellImage {
     ciZero = 0,       // IMG0: a 0 left of an active row's first 1
@@ -18,20 +21,16 @@ enum TCellImage {
 
 using TCellImages = std::array<QImage, 6>;
 
-// Board geometry shared by the renderer and the pointer input.
-constexpr int BoardGap = 3;
-constexpr int TargetRightEdge = 77;
-constexpr int FirstColumnLeft = 80;
-constexpr int NumberTopOffset = 15;
 
 class TBoardRenderer {
 public:
     TBoardRenderer();
-    // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and writes
-    // CellWidth and CellHeight from the IMG0 tile's logical size. Given a tile for wrong ones, an active
+    // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and takes the cell
+    // geometry from the IMG0 tile's logical size. Given a tile for wrong ones, an active
     // row's 1 where its target has a 0 shows that tile instead. A background of the buffer's own size and
     // format is shared by the buffer of an empty board, not copied.
-    void Draw(QImage& buffer, const TCellImages& cells, const QImage& background, const QImage* wrongOne = nullptr);
+    void Draw(QImage& buffer, const TBoard& board, const TCellImages& cells, const QImage& background,
+              const QImage* wrongOne = nullptr);
     // Frames the eight tiles of the row with 2 px of pale cyan in the gaps around them; nothing for -1.
     void DrawSelection(QImage& buffer, int row) const;
     // The paused board: the background, "Пауза" across its middle, how to go on, the new-game link and
@@ -39,6 +38,8 @@ public:
     void DrawPauseCover(QImage& buffer, const QImage& background) const;
     // Where the cover's new-game link lies, in the board's logical pixels.
     static QRect NewGameLinkRect();
+    // The cells as the last frame drew them.
+    const TCellGeometry& Geometry() const { return FGeometry; }
 
 private:
     // A number drawn once in one colour at one pixel ratio, kept for every later frame at that ratio: only its
@@ -51,7 +52,10 @@ private:
     };
     const TNumberImage& Number(int value, bool target, qreal ratio);
     TNumberImage RenderNumber(int value, const QColor& colour, qreal ratio) const;
-    void DrawRow(QPainter& painter, const TCellImages& cells, const QImage* wrongOne, int row, int top, qreal ratio);
+    void DrawRow(QPainter& painter, const TBoard& board, const TCellImages& cells, const QImage* wrongOne, int row,
+                 int top, qreal ratio);
+
+    TCellGeometry FGeometry;
 
     QFont FFont;
     QFont FPauseFont;
@@ -63,5 +67,3 @@ private:
 
 // Which of the six images shows a cell.
 TCellImage CellImageFor(uint8_t kind, bool one, bool oneSeen);
-// Whether the cell of an active row holds a 1 where the row's target has a 0.
-bool WrongOne(int row, int bit);

@@ -8,7 +8,6 @@
 
 #include "engine/board.h"
 #include "engine/game_engine.h"
-#include "view/pointer_input.h"
 
 namespace {
 
@@ -23,14 +22,6 @@ constexpr TLetterKey KeyP{Qt::Key_P, 0x0417};
 constexpr TLetterKey KeyH{Qt::Key_H, 0x0420};
 constexpr TLetterKey KeyQ{Qt::Key_Q, 0x0419};
 constexpr TLetterKey KeyN{Qt::Key_N, 0x0422};
-
-int32_t LowestActiveRow()
-{
-    for (int32_t row = 0; row < BoardRows; ++row)
-        if (RowKind[row] == RowActive)
-            return row;
-    return -1;
-}
 
 } // namespace
 
@@ -73,63 +64,64 @@ TKeyMeaning KeyOfEvent(const QKeyEvent& event)
     return meaning;
 }
 
-int32_t TRowSelection::Row()
+int32_t TRowSelection::Row(const TBoard& board)
 {
     // Rows only ever move down, so the selected row is at or below the place it was last seen.
     for (int32_t row = std::min(FRow, BoardRows - 1); row >= 0; --row)
-        if (RowKind[row] == RowActive && RowTarget[row] == FTarget) {
+        if (board.RowKind[row] == RowActive && board.RowTarget[row] == FTarget) {
             FRow = row;
             return row;
         }
-    Select(LowestActiveRow());
+    Select(board, LowestRowOfKind(board, RowActive));
     return FRow;
 }
 
-void TRowSelection::Select(int32_t row)
+void TRowSelection::Select(const TBoard& board, int32_t row)
 {
     FRow = row;
-    FTarget = row < 0 ? 0 : RowTarget[row];
+    FTarget = row < 0 ? 0 : board.RowTarget[row];
 }
 
-void TRowSelection::MoveUp()
+void TRowSelection::MoveUp(const TBoard& board)
 {
-    for (int32_t row = Row() + 1; row < BoardRows; ++row)
-        if (RowKind[row] == RowActive)
-            return Select(row);
+    for (int32_t row = Row(board) + 1; row < BoardRows; ++row)
+        if (board.RowKind[row] == RowActive)
+            return Select(board, row);
 }
 
-void TRowSelection::MoveDown()
+void TRowSelection::MoveDown(const TBoard& board)
 {
-    for (int32_t row = Row() - 1; row >= 0; --row)
-        if (RowKind[row] == RowActive)
-            return Select(row);
+    for (int32_t row = Row(board) - 1; row >= 0; --row)
+        if (board.RowKind[row] == RowActive)
+            return Select(board, row);
 }
 
-void TKeyboardInput::BoardKey(TGameEngine& game, const TKeyMeaning& key)
+bool TKeyboardInput::BoardKey(TGameEngine& game, const TKeyMeaning& key)
 {
     const bool boardKey = key.Command == TKeyCommand::ToggleBit || key.Command == TKeyCommand::SelectAbove ||
                           key.Command == TKeyCommand::SelectBelow;
-    if (!boardKey || GameOver || game.Paused())
-        return;
-    const int32_t row = FSelection.Row();
+    if (!boardKey || game.GameOver() || game.Paused())
+        return false;
+    const TBoard& board = game.Board();
+    const int32_t row = FSelection.Row(board);
     if (row < 0)
-        return;
+        return false;
     FFrameShown = true;
     if (key.Command == TKeyCommand::ToggleBit) {
-        ToggleCell(game, row, key.Bit); // redraws, with the frame
-        return;
+        game.ToggleCell(row, key.Bit); // redraws, with the frame
+        return false;
     }
     if (key.Command == TKeyCommand::SelectAbove)
-        FSelection.MoveUp();
+        FSelection.MoveUp(board);
     else
-        FSelection.MoveDown();
-    game.DrawBoard();
+        FSelection.MoveDown(board);
+    return true;
 }
 
 bool TKeyboardInput::HideFrame() { return std::exchange(FFrameShown, false); }
 
-int32_t TKeyboardInput::FramedRow()
+int32_t TKeyboardInput::FramedRow(const TBoard& board)
 {
-    const int32_t row = FSelection.Row();
+    const int32_t row = FSelection.Row(board);
     return FFrameShown ? row : -1;
 }

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/errors.h"
-#include "ui/fault_points.h"
+#include "core/errors.h"
+#include "core/fault_points.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {

@@ -1,9 +1,9 @@
-// Maps a button release on the board onto one cell of an active row and plays it.
+// Maps a button release on the board onto one cell, over the cells as the renderer drew them.
 #pragma once
 
 #include <cstdint>
 
-class TGameEngine;
+#include "view/cell_geometry.h"
 
 struct TCellHit {
     int32_t Row = -1;
@@ -11,11 +11,4 @@ struct TCellHit {
 };
 
 // The row and bit under a release, with division truncated toward zero; Row -1 when off the board.
-TCellHit CellAt(int paintBoxHeight, int x, int y);
-
-// Toggles one cell of an active row, redraws, and lets the engine judge the row; nothing while paused or
-// after the game's end.
-void ToggleCell(TGameEngine& game, int32_t row, int32_t bit);
-
-// Toggles the cell under the release, redraws, and lets the engine judge the row.
-void PaintBox1MouseUp(TGameEngine& game, int paintBoxHeight, int x, int y);
+TCellHit CellAt(const TCellGeometry& cells, int paintBoxHeight, int x, int y);

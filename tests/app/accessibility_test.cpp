@@ -11,8 +11,9 @@
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "engine/board.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
+#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
 
 namespace {
@@ -23,7 +24,7 @@ QString Name(QObject* object)
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-QAccessibleInterface* Board(TMainForm& form) { return QAccessible::queryAccessibleInterface(form.PaintBox1); }
+QAccessibleInterface* Board(TMainForm& form) { return QAccessible::queryAccessibleInterface(form.BoardView); }
 
 QString RowName(TMainForm& form, int row) { return Board(form)->child(row)->text(QAccessible::Name); }
 
@@ -82,36 +83,28 @@ private:
 
 class AccessibilityTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetBoardState();
-        form = std::make_unique<TMainForm>();
-        form->AddTimer.SetEnabled(false);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ResetBoardState();
-    }
+    void SetUp() override { EngineState::AddTimerOf(form->Game()).SetEnabled(false); }
     void Key(int key) { QTest::keyClick(form.get(), static_cast<Qt::Key>(key)); }
 
     ScriptedWorld world;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    TGameEngine& game = form->Game();
+    TCheckedArray<int32_t, BoardRows>& RowTarget = EngineState::BoardOf(game).RowTarget;
 };
 
 TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName)
 {
     EXPECT_EQ(Name(form->ScoreBtn), QStringLiteral("Лучшие результаты"));
     EXPECT_EQ(Name(form->HelpBtn), QStringLiteral("Правила игры"));
-    EXPECT_EQ(Name(form->zvURLLabel2), QStringLiteral("Сайт автора"));
+    EXPECT_EQ(Name(form->SiteLink), QStringLiteral("Сайт автора"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreBtn)->role(), QAccessible::Button);
     EXPECT_EQ(Name(form->LevelLabel), QStringLiteral("Уровень: 0"));
     EXPECT_EQ(Name(form->ScoreLabel), QStringLiteral("Счёт: 0"));
-    form->AddScore(130);
-    form->NextLevel();
+    game.AddScore(130);
+    game.NextLevel();
     EXPECT_EQ(Name(form->LevelLabel), QStringLiteral("Уровень: 1")) << "the labels' names carry their values";
     EXPECT_EQ(Name(form->ScoreLabel), QStringLiteral("Счёт: 130"));
-    EXPECT_EQ(Name(form->PaintBox1), QStringLiteral("Игровое поле"));
+    EXPECT_EQ(Name(form->BoardView), QStringLiteral("Игровое поле"));
 }
 
 TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
@@ -126,10 +119,10 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
 
     TNameForm name;
     EXPECT_EQ(Name(name.NameEdit), QStringLiteral("Ваше имя"));
-    EXPECT_EQ(Name(name.Button1), QStringLiteral("OK"));
+    EXPECT_EQ(Name(name.OKButton), QStringLiteral("OK"));
 
     TRecordForm records;
-    for (QLabel* label : {records.ThisLabel, records.Label2, records.Image1})
+    for (QLabel* label : {records.ThisLabel, records.HeadingLabel, records.RecordsPicture})
         EXPECT_FALSE(Name(label).isEmpty()) << label->objectName().toStdString();
     records.RecordLabel->setText(QStringLiteral(" 900 Класс"));
     EXPECT_EQ(Name(records.RecordLabel), QStringLiteral(" 900 Класс")) << "the table is read as it is shown";
@@ -137,21 +130,16 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
 
     THelpForm rules;
     EXPECT_EQ(Name(rules.OKButton), QStringLiteral("OK"));
-    EXPECT_FALSE(Name(rules.Image1).isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rules.Image1)->text(QAccessible::Description), rules.Label1->text())
+    EXPECT_FALSE(Name(rules.RulesPicture).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rules.RulesPicture)->text(QAccessible::Description), rules.RulesLabel->text())
         << "the picture carries the rules' text";
 }
 
 TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
 {
-    RowKind[0] = RowActive;
-    RowTarget[0] = 37;
-    NumberToBits(36, RowBits[0]);
-    RowKind[1] = RowSolved;
-    RowTarget[1] = 200;
-    NumberToBits(200, RowBits[1]);
-    RowKind[2] = RowActive;
-    RowTarget[2] = 1;
+    game.SetUpRow(0, RowActive, 37, 36);
+    game.SetUpRow(1, RowSolved, 200, 200);
+    game.SetUpRow(2, RowActive, 1);
     form->DrawBoard();
 
     QAccessibleInterface* board = Board(*form);
@@ -183,7 +171,7 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
         const QRect onScreen = item->rect();
         EXPECT_EQ(board->childAt(onScreen.center().x(), onScreen.center().y()), item) << "the item lies over its row";
     }
-    EXPECT_EQ(board->child(0)->rect().height(), CellHeight);
+    EXPECT_EQ(board->child(0)->rect().height(), 62) << "the height of a tile";
 
     EXPECT_EQ(board->focusChild(), board->child(0)) << "the keys play the lowest active row";
     EXPECT_TRUE(board->child(0)->state().focused);
@@ -191,11 +179,11 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
     EXPECT_EQ(board->focusChild(), board->child(2)) << "the selection skips the solved row";
     EXPECT_FALSE(board->child(0)->state().focused);
 
-    form->HoldPause(TPauseHolder::Key);
+    game.HoldPause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: скрыта паузой")) << "the cover hides the rows";
     EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("Пауза"));
     EXPECT_TRUE(board->state().disabled);
-    form->ReleasePause(TPauseHolder::Key);
+    game.ReleasePause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36"));
     EXPECT_FALSE(board->state().disabled);
 }
@@ -203,9 +191,9 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
 TEST_F(AccessibilityTest, ArrivalToggleSolveAndLeavingAreHeardOnTheirRow)
 {
     Listener listener;
-    form->NewGame();
+    game.NewGame();
     listener.Take();
-    form->SpawnRow();
+    game.SpawnRow();
     const QString arrived = RowName(*form, 0);
     EXPECT_TRUE(arrived.startsWith(QStringLiteral("Строка 1: %1, биты 0 0 0 0 0 0 0 0").arg(RowTarget[0])));
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, arrived}, {QAccessible::Focus, arrived}}))
@@ -236,8 +224,8 @@ TEST_F(AccessibilityTest, ArrivalToggleSolveAndLeavingAreHeardOnTheirRow)
 TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
 {
     Listener listener;
-    form->SpawnRow();
-    form->SpawnRow();
+    game.SpawnRow();
+    game.SpawnRow();
     listener.Take();
     Key(Qt::Key_Up);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}));
@@ -253,14 +241,14 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
     form->DrawBoard();
     listener.Take();
 
-    form->NextLevel();
+    game.NextLevel();
     form->DrawBoard();
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, QStringLiteral("Уровень: 1")},
                                                    {QAccessible::NameChanged, QStringLiteral("Уровень: 1")},
                                                    {QAccessible::NameChanged, QStringLiteral("Счёт: 0")}}))
         << "Qt's own event for the new text, then the game's for both labels";
 
-    form->HoldPause(TPauseHolder::Key);
+    game.HoldPause(TPauseHolder::Key);
     const std::vector<Heard> paused = listener.Take();
     EXPECT_NE(std::find(paused.begin(), paused.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
               paused.end());
@@ -268,15 +256,16 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
               paused.end());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreLabel)->text(QAccessible::Description),
               QStringLiteral("Пауза"));
-    form->ReleasePause(TPauseHolder::Key);
+    game.ReleasePause(TPauseHolder::Key);
     listener.Take();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->LevelLabel)->text(QAccessible::Description).isEmpty());
 
     // A full board ends the game; the end dialog is cancelled, which closes the window.
     for (int32_t row = 0; row < BoardRows; ++row)
-        form->SpawnRow();
+        game.SpawnRow();
     listener.Take();
-    form->SpawnRow();
+    game.SpawnRow();
+    world.Clock.ProcessMessages(); // the end of the game comes after the spawn has returned
     const std::vector<Heard> ended = listener.Take();
     EXPECT_NE(std::find(ended.begin(), ended.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
               ended.end());
@@ -286,7 +275,7 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
 
 TEST_F(AccessibilityTest, NothingIsToldWhileNoOneListens)
 {
-    form->SpawnRow();
+    game.SpawnRow();
     EXPECT_FALSE(QAccessible::isActive());
     EXPECT_TRUE(RowName(*form, 0).startsWith(QStringLiteral("Строка 1: "))) << "the tree is there when asked for";
 }

@@ -21,50 +21,19 @@
 #include "app/new_game_form.h"
 #include "app/windows.h"
 #include "engine/board.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
+#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
-#include "ui/fault_points.h"
+#include "core/fault_points.h"
 
 namespace {
 
-// The rules and the records windows, in place of the program's own for one test; the table in a folder of its own.
-struct OwnWindows {
-    OwnWindows()
-    {
-        records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
-        HelpForm = &help;
-        RecordForm = &records;
-    }
-    ~OwnWindows()
-    {
-        HelpForm = nullptr;
-        RecordForm = nullptr;
-    }
-    QTemporaryDir dir;
-    THelpForm help;
-    TRecordForm records;
-};
-
 class MainFormTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // Whatever a window keeps in the player's settings goes to a folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        ResetBoardState();
-        form = std::make_unique<TMainForm>();
-        form->AddTimer.SetEnabled(false);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ResetBoardState();
-    }
-
     QWidget* Control(const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); }
     void Release(Qt::MouseButton button, int x, int y)
     {
-        QTest::mouseRelease(form->PaintBox1, button, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseRelease(form->BoardView, button, Qt::NoModifier, QPoint(x, y));
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -74,7 +43,7 @@ protected:
     QImage PlainBoard()
     {
         QImage image(578, 396, QImage::Format_RGB32);
-        TBoardRenderer().Draw(image, form->FCellImages, form->FBackground);
+        TBoardRenderer().Draw(image, game.Board(), form->FCellImages, form->FBackground);
         return image;
     }
     QImage PauseCover()
@@ -83,21 +52,40 @@ protected:
         TBoardRenderer().DrawPauseCover(image, form->FBackground);
         return image;
     }
-    void PlaceRow(int32_t row, int32_t target)
+    void PlaceRow(int32_t row, int32_t target) { game.SetUpRow(row, RowActive, target); }
+    // The window's own records window, with its table in a folder of the test's own.
+    TRecordForm& Records()
     {
-        RowKind[row] = RowActive;
-        RowTarget[row] = target;
-        RowBits[row] = {};
-        form->FRowCount = std::max(form->FRowCount, row + 1);
+        TRecordForm& records = form->Windows().Records();
+        records.SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
+        return records;
     }
 
     // The tile drawn in place k (0 leftmost) of the bottom row.
     QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
     QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
 
+    // Whatever a window keeps in the player's settings goes to a folder of the test's own.
     QTemporaryDir settings;
+    const bool settingsHere =
+        (QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()), true);
+    QTemporaryDir tables;
     ScriptedWorld world;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    TGameEngine& game = form->Game();
+    // The game's state under the names the rules give it.
+    TTimer& AddTimer = EngineState::AddTimerOf(game);
+    TCheckedArray<uint8_t, BoardRows>& RowKind = EngineState::BoardOf(game).RowKind;
+    TCheckedArray<TRowBits, BoardRows>& RowBits = EngineState::BoardOf(game).RowBits;
+    TCheckedArray<int32_t, BoardRows>& RowTarget = EngineState::BoardOf(game).RowTarget;
+    int32_t& FRowCount = EngineState::RowCountOf(game);
+    int32_t& FScore = EngineState::ScoreOf(game);
+    int32_t& FBestScore = EngineState::BestScoreOf(game);
+    int32_t& FLevel = EngineState::LevelOf(game);
+    int32_t& FPendingRemovals = EngineState::PendingRemovalsOf(game);
+    TGameOptions& FOptions = EngineState::OptionsOf(game);
+    bool& GameOver = EngineState::BoardOf(game).GameOver;
+    const bool stillTimer = (AddTimer.SetEnabled(false), true);
     const QString plainCaption = QStringLiteral("Zelmar");
 };
 
@@ -112,10 +100,10 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
         {"ScorePanel", "TMainForm", {0, 0, 580, 41}},     {"ScoreBtn", "ScorePanel", {208, 5, 29, 31}},
         {"HelpBtn", "ScorePanel", {546, 5, 29, 31}},      {"WorkPanel", "TMainForm", {0, 41, 580, 512}},
         {"TopPanel", "WorkPanel", {1, 1, 578, 45}},       {"ImageTop", "TopPanel", {0, 0, 578, 45}},
-        {"PaintBox1", "WorkPanel", {1, 46, 578, 396}},    {"BottomPanel", "WorkPanel", {1, 442, 578, 69}},
-        {"ImageBottom", "BottomPanel", {0, 0, 578, 69}},  {"Panel1", "TMainForm", {0, 553, 580, 27}},
-        {"Label7", "Panel1", {10, 4, 181, 16}},           {"Panel3", "Panel1", {421, 0, 159, 27}},
-        {"zvURLLabel2", "Panel3", {16, 4, 135, 16}},
+        {"BoardView", "WorkPanel", {1, 46, 578, 396}},    {"BottomPanel", "WorkPanel", {1, 442, 578, 69}},
+        {"ImageBottom", "BottomPanel", {0, 0, 578, 69}},  {"FooterPanel", "TMainForm", {0, 553, 580, 27}},
+        {"CreditLabel", "FooterPanel", {10, 4, 181, 16}},           {"LinkPanel", "FooterPanel", {421, 0, 159, 27}},
+        {"SiteLink", "LinkPanel", {16, 4, 135, 16}},
     };
     for (const Case& c : cases) {
         QWidget* w = Control(c.name);
@@ -127,8 +115,8 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(Control("ScoreLabel")->pos(), QPoint(240, 6));
     EXPECT_EQ(form->ScoreBtn->toolTip().toStdString(), "Лучшие результаты (Ctrl+H)");
     EXPECT_EQ(form->HelpBtn->toolTip().toStdString(), "Правила игры (F1)");
-    EXPECT_EQ(form->zvURLLabel2->toolTip().toStdString(), "Сайт автора");
-    EXPECT_TRUE(form->zvURLLabel2->text().startsWith(QStringLiteral("http://")));
+    EXPECT_EQ(form->SiteLink->toolTip().toStdString(), "Сайт автора");
+    EXPECT_TRUE(form->SiteLink->text().startsWith(QStringLiteral("http://")));
     EXPECT_EQ(form->ImageTop->pixmap().size(), QSize(580, 45));
     EXPECT_EQ(form->ImageBottom->pixmap().size(), QSize(580, 69));
 }
@@ -149,7 +137,7 @@ TEST_F(MainFormTest, CaptionsFollowTheCountersAndTheLabelsTheirText)
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
     EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 0");
     const int narrow = form->ScoreLabel->width();
-    form->AddScore(-12345);
+    game.AddScore(-12345);
     EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: -12345");
     EXPECT_GT(form->ScoreLabel->width(), narrow);
     const QFontInfo font(form->LevelLabel->font());
@@ -161,11 +149,11 @@ TEST_F(MainFormTest, AnyButtonsReleaseTogglesTheCellUnderIt)
 {
     RowKind[0] = RowActive;
     RowTarget[0] = 255 - 1;
-    form->FRowCount = 1;
+    FRowCount = 1;
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         Release(button, 100, 350);
     EXPECT_EQ(RowBits[0][7], 1) << "three toggles leave the bit set";
-    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
         << "the paint box shows the last frame";
     Release(Qt::LeftButton, 100, 20);
     EXPECT_EQ(RowBits[0][7], 1) << "an empty row takes no toggle";
@@ -174,64 +162,58 @@ TEST_F(MainFormTest, AnyButtonsReleaseTogglesTheCellUnderIt)
 // The rules window pauses the game while it is open; it no longer starts the add timer's interval over.
 TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
 {
-    THelpForm help;
-    HelpForm = &help;
-    form->AddTimer.SetEnabled(true);
+    THelpForm& help = form->Windows().Help();
+    AddTimer.SetEnabled(true);
     world.Clock.Advance(600);
     const QString caption = form->windowTitle();
     form->HelpBtn->click();
     EXPECT_TRUE(help.isVisible());
-    EXPECT_TRUE(form->Paused());
+    EXPECT_TRUE(game.Paused());
     EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
     world.Clock.Advance(5000);
     form->HelpBtn->click();
     EXPECT_TRUE(help.isVisible()) << "one window, brought to the front";
     help.OKButtonClick();
-    EXPECT_FALSE(form->Paused());
+    EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400) << "the add timer kept the time it had left";
-    HelpForm = nullptr;
+    EXPECT_EQ(world.Clock.DueTime(AddTimer), 5600 + 400) << "the add timer kept the time it had left";
 }
 
 // The desktop may hide a window on its own (minimised with the rest of the program): that is no close.
 TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
 {
-    OwnWindows windows;
+    THelpForm& help = form->Windows().Help();
+    TRecordForm& records = Records();
     struct Case {
         const char* name;
         QWidget& window;
         std::function<void()> open;
     };
     const Case cases[] = {
-        {"the rules", windows.help, [&] { form->HelpBtn->click(); }},
-        {"the records", windows.records, [&] { form->ScoreBtn->click(); }},
+        {"the rules", help, [&] { form->HelpBtn->click(); }},
+        {"the records", records, [&] { form->ScoreBtn->click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.open();
-        ASSERT_TRUE(form->Paused());
+        ASSERT_TRUE(game.Paused());
         QHideEvent byTheDesktop;
         QSpontaneKeyEvent::setSpontaneous(&byTheDesktop);
         qApp->notify(&c.window, &byTheDesktop); // as the window system delivers it
-        EXPECT_TRUE(form->Paused()) << "the window is still open";
+        EXPECT_TRUE(game.Paused()) << "the window is still open";
         c.window.close();
-        EXPECT_FALSE(form->Paused());
+        EXPECT_FALSE(game.Paused());
     }
 }
 
 TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
 {
-    QTemporaryDir dir;
-    TRecordForm records;
-    records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
-    records.SetBestScoreSource([this] { return form->FBestScore; });
-    RecordForm = &records;
-    form->AddScore(250);
+    TRecordForm& records = Records();
+    game.AddScore(250);
     form->ScoreBtn->click();
     EXPECT_TRUE(records.isVisible());
     EXPECT_EQ(records.ThisLabel->text().toStdString(), "Ваш рекорд: 250");
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("zelmar.dat"))));
-    RecordForm = nullptr;
+    EXPECT_TRUE(QFile::exists(tables.filePath(QStringLiteral("zelmar.dat"))));
 }
 
 TEST_F(MainFormTest, ScoreStripBevelLikeTheBoardPanels)
@@ -258,8 +240,8 @@ TEST_F(MainFormTest, CaptionsArePaleCyanInTheLayoutsFontsWithoutAStyleSheet)
     };
     const Case cases[] = {{form->LevelLabel, 27, true, false},
                           {form->ScoreLabel, 27, true, false},
-                          {form->Label7, 13, false, false},
-                          {form->zvURLLabel2, 13, false, true}};
+                          {form->CreditLabel, 13, false, false},
+                          {form->SiteLink, 13, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label->objectName().toStdString());
         const QFontInfo font(c.label->font());
@@ -282,7 +264,7 @@ TEST_F(MainFormTest, CaptionsArePaleCyanInTheLayoutsFontsWithoutAStyleSheet)
 TEST_F(MainFormTest, TheLinksHintIsAPlainTooltip)
 {
     form->show();
-    QWidget* link = form->zvURLLabel2;
+    QWidget* link = form->SiteLink;
     QToolTip::showText(link->mapToGlobal(QPoint(4, 4)), link->toolTip(), link);
     QWidget* tip = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -311,13 +293,13 @@ TEST_F(MainFormTest, AFaultInAPaintIsReportedOnceThePaintHasReturned)
 {
     for (int paint = 0; paint < 2; ++paint) {
         ArmFault("TPaintBox.paintEvent");
-        static_cast<void>(form->PaintBox1->grab()); // paints the box
+        static_cast<void>(form->BoardView->grab()); // paints the box
     }
     EXPECT_TRUE(world.Errors.empty()) << "no message box inside the paint";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TPaintBox.paintEvent"})
         << "a paint that fails again before its report is shown adds no second report";
-    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
         << "the next paint shows the frame";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(world.Errors.size(), 1u);
@@ -340,7 +322,7 @@ TEST_F(MainFormTest, DigitKeysPlayTheLowestRowAndItsFrameShowsOnlyAfterAKey)
     Key(Qt::Key_8, Qt::KeypadModifier);
     world.Clock.Advance(1);
     EXPECT_EQ(RowKind[0], RowSolved) << "the keypad's 8 completed row 0";
-    EXPECT_EQ(form->FScore, -50 + 100);
+    EXPECT_EQ(FScore, -50 + 100);
     EXPECT_EQ(form->FBuffer.pixelColor(78, 264), QColor(0xCC, 0xFF, 0xFF)) << "the frame moved to row 1";
     Key(Qt::Key_Down);
     Key(Qt::Key_7);
@@ -350,15 +332,15 @@ TEST_F(MainFormTest, DigitKeysPlayTheLowestRowAndItsFrameShowsOnlyAfterAKey)
 TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
 {
     PlaceRow(0, 4);
-    form->AddScore(30);
+    game.AddScore(30);
     form->DrawBoard();
     const QString caption = form->windowTitle();
     for (const int pauseKey : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         Key(pauseKey);
-        ASSERT_TRUE(form->Paused());
+        ASSERT_TRUE(game.Paused());
         EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
         EXPECT_EQ(form->FBuffer, PauseCover());
-        EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+        EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
         Key(Qt::Key_6);
         Key(Qt::Key_Up);
         EXPECT_EQ(RowBits[0], TRowBits{}) << "digits do nothing";
@@ -366,7 +348,7 @@ TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
         EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 30") << "the captions stay";
         EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
         Key(pauseKey);
-        EXPECT_FALSE(form->Paused());
+        EXPECT_FALSE(game.Paused());
         EXPECT_EQ(form->windowTitle(), caption);
         EXPECT_EQ(form->FBuffer, PlainBoard());
     }
@@ -380,7 +362,7 @@ TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndTheClickThatResumesLeavesIt)
     Key(Qt::Key_P);
     EXPECT_EQ(form->FBuffer, PauseCover()) << "no frame on the cover";
     Release(Qt::LeftButton, 100, 350);
-    EXPECT_FALSE(form->Paused()) << "a click on the cover resumes";
+    EXPECT_FALSE(game.Paused()) << "a click on the cover resumes";
     EXPECT_EQ(form->FBuffer, framed) << "and, touching no cell, leaves the frame";
 }
 
@@ -388,25 +370,21 @@ TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
 {
     form->show();
     form->showMinimized();
-    EXPECT_TRUE(form->Paused());
+    EXPECT_TRUE(game.Paused());
     form->showNormal();
-    EXPECT_TRUE(form->Paused()) << "the player resumes on purpose";
+    EXPECT_TRUE(game.Paused()) << "the player resumes on purpose";
     form->showMinimized();
-    EXPECT_TRUE(form->Paused()) << "minimising a paused game keeps it paused";
+    EXPECT_TRUE(game.Paused()) << "minimising a paused game keeps it paused";
     form->showNormal();
     Key(Qt::Key_P);
-    EXPECT_FALSE(form->Paused());
+    EXPECT_FALSE(game.Paused());
 }
 
 TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
 {
-    QTemporaryDir dir;
-    THelpForm help;
-    TRecordForm records;
-    records.SetRecordPath(dir.filePath(QStringLiteral("zelmar.dat")));
-    HelpForm = &help;
-    RecordForm = &records;
-    form->AddTimer.SetEnabled(true);
+    THelpForm& help = form->Windows().Help();
+    TRecordForm& records = Records();
+    AddTimer.SetEnabled(true);
     world.Clock.Advance(600);
     Key(Qt::Key_P); // the windows open while paused, and the add timer keeps its time through them
     Key(Qt::Key_F1);
@@ -415,13 +393,11 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     EXPECT_TRUE(records.isVisible());
     world.Clock.Advance(5000);
     Key(Qt::Key_P);
-    EXPECT_TRUE(form->Paused()) << "both windows still hold the pause";
+    EXPECT_TRUE(game.Paused()) << "both windows still hold the pause";
     help.hide();
     records.hide();
-    EXPECT_FALSE(form->Paused());
-    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), 5600 + 400);
-    HelpForm = nullptr;
-    RecordForm = nullptr;
+    EXPECT_FALSE(game.Paused());
+    EXPECT_EQ(world.Clock.DueTime(AddTimer), 5600 + 400);
     form->show();
     Key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible()) << "Ctrl+Q closes the main window";
@@ -456,11 +432,11 @@ TEST_F(MainFormTest, AnEndedGameTakesNoPauseAndItsCaptionStaysPlain)
     Key(Qt::Key_P);
     form->show();
     form->showMinimized();
-    EXPECT_FALSE(form->Paused());
+    EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), caption);
     EXPECT_EQ(form->FBuffer, board) << "no cover";
     form->showNormal();
-    form->NewGame();
+    game.NewGame();
     EXPECT_EQ(form->windowTitle(), caption) << "the next game starts with the plain caption";
     Key(Qt::Key_P);
     EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
@@ -488,7 +464,7 @@ TEST_F(MainFormTest, ASolvedRowLeavingIsRedrawnAtOnce)
     world.Clock.Advance(1000);
     ASSERT_EQ(RowTarget[0], 8);
     EXPECT_EQ(form->FBuffer, PlainBoard()) << "gone from the board, the row of 8 one place lower";
-    EXPECT_EQ(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
 }
 
 TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
@@ -500,7 +476,7 @@ TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
     Key(Qt::Key_6);
     Key(Qt::Key_P);
     EXPECT_EQ(RowBits[0], TRowBits{});
-    EXPECT_FALSE(form->Paused());
+    EXPECT_FALSE(game.Paused());
     dialog.hide();
 
     for (int repeats = 0; repeats < 4; ++repeats) { // an odd number of toggles would hide the repeats
@@ -518,35 +494,27 @@ TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
     EXPECT_EQ(RowBits[2][3], 1) << "a held arrow repeats";
 }
 
-TEST_F(MainFormTest, ClosingDuringAPausedSpawnsWaitLetsTheWaitEnd)
+// A row due while a removal is pending holds nothing up: the close box ends the game at once, paused or not.
+TEST_F(MainFormTest, ClosingWhileARowIsDueClosesAtOnce)
 {
     PlaceRow(0, 4);
     PlaceRow(1, 8);
     Key(Qt::Key_6);
     world.Clock.Advance(1); // row 0 solved; it leaves at 1001
     form->show();
-    world.Clock.At(200, [&] { form->AddTimerTimer(&form->AddTimer); }); // a tick meets the pending removal
+    world.Clock.At(200, [&] { game.AddTimerTimer(&AddTimer); }); // a tick meets the pending removal
     world.Clock.At(300, [&] { Key(Qt::Key_P); });
-    world.Clock.At(5000, [&] {
-        EXPECT_EQ(form->FPendingRemovals, 1) << "the wait goes on while paused";
-        form->close();
-    });
-    world.Clock.At(60000, [&] {
-        if (form->FPendingRemovals > 0) {
-            ADD_FAILURE() << "closing left the spawn waiting for ever";
-            form->FPendingRemovals = 0;
-        }
-    });
-    world.Clock.Advance(1000);
-    EXPECT_EQ(form->FPendingRemovals, 0);
-    EXPECT_FALSE(form->Paused());
-    EXPECT_LT(world.Clock.Now(), 7000) << "the removal finished within its second after the close";
+    world.Clock.Advance(5000);
+    EXPECT_TRUE(game.SpawnDue());
+    EXPECT_EQ(FPendingRemovals, 1) << "the removal waits through the pause";
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(world.Clock.Now(), 5001) << "no time passed in the close";
 }
 
 TEST_F(MainFormTest, AClickOnTheCoverResumesWhatThePlayerPausedAndTogglesNothing)
 {
-    THelpForm help;
-    HelpForm = &help;
+    THelpForm& help = form->Windows().Help();
     form->show();
     struct Case {
         const char* name;
@@ -565,21 +533,20 @@ TEST_F(MainFormTest, AClickOnTheCoverResumesWhatThePlayerPausedAndTogglesNothing
         PlaceRow(0, 4);
         c.pause();
         QCoreApplication::processEvents(); // the window system's own report of a change of state
-        ASSERT_TRUE(form->Paused());
+        ASSERT_TRUE(game.Paused());
         form->activateWindow(); // the player went back to the game's window
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         Release(Qt::LeftButton, 100, 350);
         EXPECT_EQ(RowBits[0], TRowBits{}) << "the click toggles no cell";
-        EXPECT_EQ(form->Paused(), c.pausedAfter);
+        EXPECT_EQ(game.Paused(), c.pausedAfter);
         EXPECT_EQ(form->windowTitle(), c.pausedAfter ? PausedCaption() : plainCaption);
         EXPECT_EQ(form->FBuffer, c.pausedAfter ? PauseCover() : PlainBoard());
         if (c.pausedAfter) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&help)) << "the window that holds the pause comes to the front";
         }
         help.hide();
-        ASSERT_FALSE(form->Paused());
+        ASSERT_FALSE(game.Paused());
     }
-    HelpForm = nullptr;
 }
 
 TEST_F(MainFormTest, CtrlNF2AndTheCoversLinkOpenTheNewGameWindowWhichHoldsThePause)
@@ -601,25 +568,25 @@ TEST_F(MainFormTest, CtrlNF2AndTheCoversLinkOpenTheNewGameWindowWhichHoldsThePau
         const int shown = world.Modal.Shown();
         world.Modal.Then([&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle().toStdString(), "Новая игра");
-            EXPECT_TRUE(form->Paused());
+            EXPECT_TRUE(game.Paused());
             EXPECT_EQ(form->windowTitle(), PausedCaption());
             return mrCancel;
         });
         c.open();
         EXPECT_EQ(world.Modal.Shown(), shown + 1);
-        EXPECT_EQ(form->Paused(), c.pausedAfter) << "cancelled, the game goes on as it was";
+        EXPECT_EQ(game.Paused(), c.pausedAfter) << "cancelled, the game goes on as it was";
         EXPECT_EQ(RowKind[0], RowActive) << "and the game is the same";
         EXPECT_EQ(RowBits[0], TRowBits{}) << "the link toggled nothing";
-        form->ReleaseEveryPause();
+        game.ReleaseEveryPause();
     }
 }
 
 TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
 {
-    form->AddTimer.SetEnabled(true);
+    AddTimer.SetEnabled(true);
     PlaceRow(0, 4);
     PlaceRow(1, 8);
-    form->AddScore(70);
+    game.AddScore(70);
     Key(Qt::Key_P);
     world.Modal.Then([](QDialog& dialog) {
         auto& chosen = dynamic_cast<TNewGameForm&>(dialog);
@@ -628,14 +595,14 @@ TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
         return mrOk;
     });
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(form->Paused()) << "the chosen game runs";
-    EXPECT_EQ(form->FOptions, (TGameOptions{TGameKind::Practice, 3}));
-    EXPECT_EQ(form->FLevel, 3);
-    EXPECT_EQ(form->FScore, 0);
-    EXPECT_EQ(form->FRowCount, 1) << "its first row at once";
+    EXPECT_FALSE(game.Paused()) << "the chosen game runs";
+    EXPECT_EQ(FOptions, (TGameOptions{TGameKind::Practice, 3}));
+    EXPECT_EQ(FLevel, 3);
+    EXPECT_EQ(FScore, 0);
+    EXPECT_EQ(FRowCount, 1) << "its first row at once";
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
     EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
-    EXPECT_EQ(world.Clock.DueTime(form->AddTimer), world.Clock.Now() + 5000);
+    EXPECT_EQ(world.Clock.DueTime(AddTimer), world.Clock.Now() + 5000);
 
     world.Modal.Then([](QDialog& dialog) {
         EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
@@ -661,8 +628,8 @@ TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
         const QImage& wrongTile;
     };
     for (const Case& c : {Case{TGameKind::Record, one}, Case{TGameKind::Practice, wrong}}) {
-        form->StartGame({c.kind, 0});
-        form->AddTimer.SetEnabled(false);
+        game.StartGame({c.kind, 0});
+        AddTimer.SetEnabled(false);
         PlaceRow(0, 0b00100001);
         Release(Qt::LeftButton, 100, 350);               // bit 7: wrong
         Release(Qt::LeftButton, 100 + 53 * 2, 350);      // bit 5: right
@@ -670,7 +637,7 @@ TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
         EXPECT_EQ(BottomTile(2), one) << "a right 1 keeps its tile";
         EXPECT_EQ(BottomTile(3), LoadBitmapResource(QStringLiteral("IMG0A")));
     }
-    form->StartGame({});
+    game.StartGame({});
     PlaceRow(0, 0b00100001);
     Release(Qt::LeftButton, 100, 350);
     EXPECT_EQ(form->FBuffer, PlainBoard()) << "the record game draws only the six tiles";
@@ -678,72 +645,62 @@ TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
 
 TEST_F(MainFormTest, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
 {
-    THelpForm help;
-    HelpForm = &help;
-    form->AddTimer.SetEnabled(true);
+    THelpForm& help = form->Windows().Help();
+    AddTimer.SetEnabled(true);
     world.Clock.Advance(1000);
-    ASSERT_EQ(form->FRowCount, 1);
+    ASSERT_EQ(FRowCount, 1);
     for (int opening = 0; opening < 12; ++opening) {
         form->HelpBtn->click();
         world.Clock.Advance(1000);
         help.OKButtonClick();
         world.Clock.Advance(1000);
     }
-    EXPECT_GE(form->FRowCount - 1, 2) << "at least two more rows in 24 s at level 0";
-    HelpForm = nullptr;
+    EXPECT_GE(FRowCount - 1, 2) << "at least two more rows in 24 s at level 0";
 }
 
 TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
 {
-    TEndGameForm endGame;
-    EndGameForm = &endGame;
     form->show();
     for (int32_t row = 0; row < BoardRows; ++row)
         PlaceRow(row, 1 << row);
     world.Modal.Then([&](QDialog&) {
         form->showMinimized();
-        EXPECT_FALSE(form->Paused());
+        EXPECT_FALSE(game.Paused());
         EXPECT_EQ(form->windowTitle(), plainCaption);
         form->showNormal();
         return mrOk;
     });
-    form->AddTimerTimer(&form->AddTimer);
+    game.AddTimerTimer(&AddTimer);
+    world.Clock.ProcessMessages();
     EXPECT_EQ(world.Modal.Shown(), 1);
-    EXPECT_EQ(form->FRowCount, 1) << "the next game began";
-    EXPECT_FALSE(form->Paused());
+    EXPECT_EQ(FRowCount, 1) << "the next game began";
+    EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), plainCaption);
-    EndGameForm = nullptr;
 }
 
 TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
 {
-    TEndGameForm endGame;
-    EndGameForm = &endGame;
     form.reset();
-    ResetBoardState();
-    form = std::make_unique<TMainForm>(TGameOptions{TGameKind::Practice, 0});
-    EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
+    TMainForm practice(TGameOptions{TGameKind::Practice, 0});
+    EXPECT_EQ(practice.windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
     world.Clock.Advance(45000);
-    EXPECT_EQ(form->FRowCount, BoardRows) << "rows at 1, 6, 11, 16, 21 and 26 s";
+    EXPECT_EQ(practice.Game().RowCount(), BoardRows) << "rows at 1, 6, 11, 16, 21 and 26 s";
     EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
-    EXPECT_FALSE(GameOver);
-    EXPECT_TRUE(form->AddTimer.Enabled());
-    EndGameForm = nullptr;
+    EXPECT_FALSE(practice.Game().GameOver());
+    EXPECT_TRUE(practice.Game().PaceTimer().Enabled());
 }
 
 TEST_F(MainFormTest, TheNewGameWindowOffersTheGameAskedForAtStart)
 {
+    form.reset();
     for (const TGameOptions& asked : {TGameOptions{TGameKind::Practice, 0}, TGameOptions{TGameKind::Record, 9}}) {
         SCOPED_TRACE(asked.StartLevel);
-        form.reset();
-        ResetBoardState();
-        form = std::make_unique<TMainForm>(asked);
-        form->AddTimer.SetEnabled(false);
+        TMainForm started(asked);
         world.Modal.Then([&](QDialog& dialog) {
             EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), asked);
             return mrCancel;
         });
-        Key(Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(&started, Qt::Key_N, Qt::ControlModifier);
     }
     EXPECT_EQ(world.Modal.Shown(), 2);
 }

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/name_form.h"
 #include "app/player_settings.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 
@@ -31,8 +31,8 @@ protected:
         ScriptedWorld world;
         TNameForm names;
         TRecordForm records;
-        NameForm = &names;
-        names.SetNameMemory(RememberedName, RememberName);
+        records.SetNameForm(names);
+        names.SetNameMemory({RememberedName, RememberName});
         records.SetRecordPath(Table());
         QString offered;
         world.Modal.Then([&](QDialog& dialog) {
@@ -42,7 +42,6 @@ protected:
             return mrOk;
         });
         records.AddResult(score);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1) << "one prompt";
         return offered;
     }

@@ -1,91 +1,72 @@
-// The program's windows: the main one at once, the four hidden ones just after its first frame, or a second
-// after start-up for a main window that is never drawn.
-#include "ui_endgame_form.h" // needed by the form headers; the core library does not export them
-#include "ui_help_form.h"
-
+// The secondary windows' one owner: each is made when first needed, or just after the main window's first
+// frame, and never within the paint of that frame.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
-#include <string>
-#include <vector>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
+#include "app/name_form.h"
+#include "app/new_game_form.h"
+#include "app/record_form.h"
 #include "app/windows.h"
-#include "engine/board.h"
-#include "engine/game_options.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
 #include "tests/support/scripted.h"
 
 namespace {
 
 class WindowsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetBoardState(); }
-    void TearDown() override
-    {
-        DestroyWindows();
-        ResetBoardState();
-    }
-
-    static bool NoneHidden() { return !EndGameForm && !HelpForm && !RecordForm && !NameForm; }
-    static bool AllHidden() { return EndGameForm && HelpForm && RecordForm && NameForm; }
-
     ScriptedWorld World;
+    TMainForm Main;
 };
 
-TEST_F(WindowsTest, TheHiddenWindowsComeJustAfterTheMainWindowsFirstFrame)
+TEST_F(WindowsTest, TheRestComeJustAfterTheMainWindowsFirstFrame)
 {
-    std::vector<std::string> steps;
-    CreateWindows(TGameOptions{});
-    WhenAllWindowsExist([&] { steps.push_back(AllHidden() ? "after all four" : "too early"); });
-    ASSERT_NE(MainForm, nullptr);
-    EXPECT_TRUE(NoneHidden());
-    // What reaches them before does nothing rather than fail.
-    MainForm->HelpBtnClick();
-    MainForm->ScoreBtnClick();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(NoneHidden()) << "nothing is drawn yet";
-    EXPECT_TRUE(steps.empty());
+    EXPECT_FALSE(Main.Windows().AllMade()) << "nothing is drawn yet";
+    Main.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Main.Windows().AllMade(); }, 60000));
+    TWindows& windows = Main.Windows();
+    EXPECT_EQ(windows.EndGame().parentWidget(), &Main);
+    EXPECT_EQ(windows.Name().parentWidget(), &windows.Records());
+    for (QWidget* made : std::initializer_list<QWidget*>{&windows.EndGame(), &windows.Help(), &windows.Records(),
+                                                        &windows.Name(), &windows.NewGame()})
+        EXPECT_FALSE(made->isVisible());
+    THelpForm* const rules = &windows.Help();
+    Main.HelpBtnClick();
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_EQ(&windows.Help(), rules) << "each is made once";
+}
 
-    MainForm->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return EndGameForm != nullptr; }, 60000));
-    EXPECT_TRUE(AllHidden());
-    EXPECT_EQ(EndGameForm->parentWidget(), MainForm);
-    EXPECT_EQ(NameForm->parentWidget(), RecordForm);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{EndGameForm, HelpForm, RecordForm, NameForm})
-        EXPECT_FALSE(hidden->isVisible());
-    EXPECT_EQ(steps, std::vector<std::string>{"after all four"});
-    WhenAllWindowsExist([&] { steps.push_back("at once"); });
-    EXPECT_EQ(steps.back(), "at once");
-
-    MainForm->HelpBtnClick();
-    EXPECT_TRUE(HelpForm->isVisible());
-    // The deadline that would have built them finds them there.
-    const TEndGameForm* const built = EndGameForm;
-    World.Clock.Advance(5000);
-    EXPECT_EQ(EndGameForm, built);
+TEST_F(WindowsTest, AWindowNeededBeforeTheFirstFrameIsMadeThen)
+{
+    Main.HelpBtnClick();
+    ASSERT_NE(Main.Windows().HelpIfMade(), nullptr);
+    EXPECT_TRUE(Main.Windows().HelpIfMade()->isVisible()) << "the rules open before anything is drawn";
+    Main.ScoreBtnClick();
+    ASSERT_NE(Main.Windows().RecordsIfMade(), nullptr);
+    EXPECT_TRUE(Main.Windows().RecordsIfMade()->isVisible());
+    EXPECT_FALSE(Main.Windows().AllMade());
 }
 
 // Sees the board's first paint before anything else does, and looks at the windows on the loop's next turn.
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch() { qApp->installEventFilter(this); }
+    explicit FirstPaintWatch(TMainForm& main) : FMain(main) { qApp->installEventFilter(this); }
     ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
     bool Looked = false;
-    bool BuiltByThen = false;
+    bool MadeByThen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!FSeen && MainForm && watched == MainForm->PaintBox1 && event->type() == QEvent::Paint) {
+        if (!FSeen && watched == FMain.BoardView && event->type() == QEvent::Paint) {
             FSeen = true;
             QTimer::singleShot(0, this, [this] {
-                BuiltByThen = EndGameForm != nullptr;
+                MadeByThen = FMain.Windows().AllMade();
                 Looked = true;
             });
         }
@@ -93,29 +74,17 @@ protected:
     }
 
 private:
+    TMainForm& FMain;
     bool FSeen = false;
 };
 
-TEST_F(WindowsTest, TheFirstFrameIsNotKeptWaitingForTheHiddenWindows)
+TEST_F(WindowsTest, TheFirstFrameIsNotKeptWaitingForTheOtherWindows)
 {
-    CreateWindows(TGameOptions{});
-    FirstPaintWatch watch;
-    MainForm->show();
+    FirstPaintWatch watch(Main);
+    Main.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Looked; }, 60000));
-    EXPECT_FALSE(watch.BuiltByThen) << "built within the paint of the first frame";
-    EXPECT_TRUE(QTest::qWaitFor([] { return EndGameForm != nullptr; }, 60000));
-}
-
-TEST_F(WindowsTest, AMainWindowNeverDrawnGetsThemASecondAfterStartUp)
-{
-    CreateWindows(TGameOptions{});
-    World.Clock.Advance(999);
-    EXPECT_TRUE(NoneHidden());
-    World.Clock.Advance(1);
-    EXPECT_TRUE(AllHidden());
-    const TEndGameForm* const built = EndGameForm;
-    World.Clock.Advance(5000);
-    EXPECT_EQ(EndGameForm, built);
+    EXPECT_FALSE(watch.MadeByThen) << "made within the paint of the first frame";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Main.Windows().AllMade(); }, 60000));
 }
 
 } // namespace

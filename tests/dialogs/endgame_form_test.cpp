@@ -198,7 +198,7 @@ TEST(EndGameForm, ResultLabelIsTransparentOverThePicture)
     ASSERT_FALSE(picture.isNull()) << "the result picture is missing from the resources";
     TEndGameForm form;
     form.show();
-    EXPECT_EQ(form.Image1->geometry(), QRect(QPoint(0, 0), picture.size()));
+    EXPECT_EQ(form.ResultPicture->geometry(), QRect(QPoint(0, 0), picture.size()));
     form.SetScore(1);
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = picture.convertToFormat(QImage::Format_RGB32);

@@ -17,7 +17,7 @@
 #include "app/zv_url_label.h"
 #include "tests/dialogs/url_recorder.h"
 #include "tests/support/scripted.h"
-#include "ui/fault_points.h"
+#include "core/fault_points.h"
 
 namespace {
 

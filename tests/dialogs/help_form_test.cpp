@@ -49,8 +49,8 @@ TEST(HelpForm, ClosesByOkEnterOrCloseBoxAndOpensAgainUnchanged)
     THelpForm form;
     OpenFromGame(form, game);
     form.hide();
-    const QString text = form.Label1->text();
-    const qint64 picture = form.Image1->pixmap().cacheKey();
+    const QString text = form.RulesLabel->text();
+    const qint64 picture = form.RulesPicture->pixmap().cacheKey();
     for (const Closing& closing : Closings) {
         SCOPED_TRACE(closing.Name);
         OpenFromGame(form, game);
@@ -58,8 +58,8 @@ TEST(HelpForm, ClosesByOkEnterOrCloseBoxAndOpensAgainUnchanged)
         EXPECT_FALSE(form.isVisible());
         OpenFromGame(form, game);
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.Label1->text(), text);
-        EXPECT_EQ(form.Image1->pixmap().cacheKey(), picture);
+        EXPECT_EQ(form.RulesLabel->text(), text);
+        EXPECT_EQ(form.RulesPicture->pixmap().cacheKey(), picture);
         EXPECT_EQ(form.size(), QSize(561, 259));
         form.hide();
     }
@@ -84,7 +84,7 @@ TEST(HelpForm, OnlyOkTakesTheFocus)
     QWidget* focused = OpenFromGame(form, game);
     QTest::keyClick(focused, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
-    QTest::mouseClick(form.Label1, Qt::LeftButton);
+    QTest::mouseClick(form.RulesLabel, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
     form.hide();
 }
@@ -137,7 +137,7 @@ TEST(HelpForm, FontsAreGivenInPixelsAndFoundOnThisSystem)
 {
     THelpForm form;
     form.ensurePolished();
-    const std::pair<QWidget*, int> cases[] = {{form.Label1, 16}, {form.OKButton, 13}};
+    const std::pair<QWidget*, int> cases[] = {{form.RulesLabel, 16}, {form.OKButton, 13}};
     for (const auto& [widget, pixels] : cases) {
         SCOPED_TRACE(widget->objectName().toStdString());
         widget->ensurePolished();
@@ -153,16 +153,16 @@ TEST(HelpForm, RulesTextWrapsInsideItsBox)
 {
     THelpForm form;
     form.ensurePolished();
-    form.Label1->ensurePolished();
-    EXPECT_TRUE(form.Label1->wordWrap());
-    const QFontMetrics metrics(form.Label1->font());
-    const QRect box(QPoint(0, 0), form.Label1->size());
+    form.RulesLabel->ensurePolished();
+    EXPECT_TRUE(form.RulesLabel->wordWrap());
+    const QFontMetrics metrics(form.RulesLabel->font());
+    const QRect box(QPoint(0, 0), form.RulesLabel->size());
     const QRect needed = metrics.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                              form.Label1->text());
+                                              form.RulesLabel->text());
     EXPECT_LE(needed.width(), box.width());
     EXPECT_LE(needed.height(), box.height());
     EXPECT_GT(needed.height(), 5 * metrics.lineSpacing()) << "the text should take several lines";
-    EXPECT_EQ(form.Label1->geometry(), QRect(171, 6, 376, 206));
+    EXPECT_EQ(form.RulesLabel->geometry(), QRect(171, 6, 376, 206));
 }
 
 } // namespace

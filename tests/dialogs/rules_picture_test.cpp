@@ -133,11 +133,11 @@ TEST(RulesPicture, TheWindowShowsTheShippedPictureAtItsPlace)
 {
     THelpForm form;
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form.Image1->pixmap().isNull()) << "a window not yet opened has read no picture";
+    EXPECT_TRUE(form.RulesPicture->pixmap().isNull()) << "a window not yet opened has read no picture";
     form.show();
-    EXPECT_EQ(form.Image1->pixmap().size(), QSize(150, 150));
-    EXPECT_EQ(form.Image1->geometry(), QRect(10, 10, 150, 150));
-    EXPECT_EQ(PixelChecksum(form.Image1->pixmap().toImage()), 58142);
+    EXPECT_EQ(form.RulesPicture->pixmap().size(), QSize(150, 150));
+    EXPECT_EQ(form.RulesPicture->geometry(), QRect(10, 10, 150, 150));
+    EXPECT_EQ(PixelChecksum(form.RulesPicture->pixmap().toImage()), 58142);
 }
 
 // A sound picture of another size: the picture control takes the picture's size, drawn at its place.
@@ -147,7 +147,7 @@ TEST(RulesPicture, ThePictureControlTakesThePicturesSize)
     ASSERT_TRUE(folder.isValid());
     THelpForm form(nullptr, WriteFile(folder, QStringLiteral("rules.jpg"), Encode(Quadrants(120, 90))));
     form.show();
-    EXPECT_EQ(form.Image1->geometry(), QRect(10, 10, 120, 90));
+    EXPECT_EQ(form.RulesPicture->geometry(), QRect(10, 10, 120, 90));
     const QImage shot = form.grab().toImage();
     EXPECT_TRUE(Near(shot.pixel(10 + 30, 10 + 22), qRgb(60, 60, 60)));
     EXPECT_TRUE(Near(shot.pixel(10 + 90, 10 + 22), qRgb(255, 140, 0)));
@@ -173,14 +173,14 @@ TEST(RulesPicture, AnUnreadablePictureLeavesTheWindowWithoutIt)
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         THelpForm form(nullptr, WriteFile(folder, QString::fromStdString(name) + ".jpg", bytes));
-        EXPECT_TRUE(form.Image1->pixmap().isNull());
-        EXPECT_EQ(form.Label1->geometry(), QRect(171, 6, 376, 206));
+        EXPECT_TRUE(form.RulesPicture->pixmap().isNull());
+        EXPECT_EQ(form.RulesLabel->geometry(), QRect(171, 6, 376, 206));
         form.ShowAndRaise();
         form.OKButtonClick();
         EXPECT_FALSE(form.isVisible());
     }
     THelpForm missing(nullptr, folder.filePath(QStringLiteral("absent.jpg")));
-    EXPECT_TRUE(missing.Image1->pixmap().isNull());
+    EXPECT_TRUE(missing.RulesPicture->pixmap().isNull());
 }
 
 // Damage anywhere: every cut and many random byte changes of a sound file either decode or fail; none

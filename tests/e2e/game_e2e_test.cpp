@@ -8,6 +8,7 @@
 
 #include "records/codepage.h"
 #include "records/record_file.h"
+#include "records/table_store.h"
 #include "tests/e2e/x_session.h"
 
 namespace {

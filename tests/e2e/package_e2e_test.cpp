@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "records/record_file.h"
+#include "records/table_store.h"
 #include "tests/e2e/x_session.h"
 
 namespace {

@@ -62,27 +62,27 @@ TEST(Conversions, CountUsed)
 
 TEST(Conversions, FindRowByTarget)
 {
-    ResetBoardState();
-    RowTarget[0] = 16; // stale target of an empty row
+    TBoard board;
+    board.RowTarget[0] = 16; // stale target of an empty row
     for (int32_t v = 0; v <= 255; ++v)
-        ASSERT_EQ(FindRowByTarget(v), -1);
-    RowKind[0] = RowActive;
-    RowKind[1] = RowSolved;
-    RowKind[2] = RowActive;
-    RowTarget[1] = 3;
-    RowTarget[2] = 16;
-    EXPECT_EQ(FindRowByTarget(16), 0);
-    EXPECT_EQ(FindRowByTarget(3), 1);
-    RowKind[0] = RowEmpty;
-    EXPECT_EQ(FindRowByTarget(16), 2);
-    ResetBoardState();
+        ASSERT_EQ(FindRowByTarget(board, v), -1);
+    board.RowKind[0] = RowActive;
+    board.RowKind[1] = RowSolved;
+    board.RowKind[2] = RowActive;
+    board.RowTarget[1] = 3;
+    board.RowTarget[2] = 16;
+    EXPECT_EQ(FindRowByTarget(board, 16), 0);
+    EXPECT_EQ(FindRowByTarget(board, 3), 1);
+    board.RowKind[0] = RowEmpty;
+    EXPECT_EQ(FindRowByTarget(board, 16), 2);
 }
 
 TEST(Conversions, ArraysAreBoundsChecked)
 {
-    EXPECT_THROW(RowKind[6], ERangeError);
-    EXPECT_THROW(RowBits[0][-1], ERangeError);
-    EXPECT_THROW(RowTarget[-1], ERangeError);
+    TBoard board;
+    EXPECT_THROW(board.RowKind[6], ERangeError);
+    EXPECT_THROW(board.RowBits[0][-1], ERangeError);
+    EXPECT_THROW(board.RowTarget[-1], ERangeError);
 }
 
 } // namespace

@@ -134,6 +134,7 @@ TEST_F(ChosenGameTest, OnlyARecordGameFromLevelZeroReachesTheTable)
         game->StartGame(c.options);
         FillBoard();
         game->AddTimerTimer(&game->AddTimer);
+        world.Clock.ProcessMessages();
         EXPECT_EQ(game->EndDialogs, 1) << "the end dialog stays as it is";
         EXPECT_EQ(game->Results.size(), c.entered ? 1u : 0u);
         EXPECT_EQ(game->FLevel, c.options.StartLevel) << "play again repeats the level";
@@ -152,7 +153,7 @@ TEST_F(ChosenGameTest, StartingAnotherGameCancelsThePendingRemovals)
     ASSERT_EQ(game->FPendingRemovals, 2);
     game->StartGame(Record());
     EXPECT_EQ(game->FPendingRemovals, 0);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
     const int32_t first = RowTarget[0];
     Advance(3000);
     EXPECT_EQ(game->FRowCount, 1) << "no old removal takes the new game's row";
@@ -206,7 +207,7 @@ TEST_F(ChosenGameTest, AStartInsideARemovalsOwnTickFreesItSafely)
     game->AtNextDraw = [&] { game->StartGame(Record()); }; // the first stage redraws from its own tick
     Advance(1);
     EXPECT_EQ(game->FPendingRemovals, 0);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
     Advance(2000);
     EXPECT_EQ(game->FRowCount, 1) << "the cancelled removal took no row";
     EXPECT_EQ(game->FPendingRemovals, 0);
@@ -272,6 +273,7 @@ TEST_F(ChosenGameTest, TheScoreOfAnEndedGameStaysWhileItsEndDialogIsOpen)
     game->EndAnswers = {2};
     game->DuringEndDialog = [&] { Advance(3000); };
     game->AddTimerTimer(&game->AddTimer);
+    world.Clock.ProcessMessages();
     EXPECT_EQ(game->EndDialogs, 1);
     EXPECT_EQ(game->ResultCaption, "0");
     EXPECT_EQ(game->FScore, 0) << "the removal found the game over";

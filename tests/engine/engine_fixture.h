@@ -1,4 +1,5 @@
-// A game engine with recording hooks, driven under a virtual clock with a fixed seed.
+// A game engine with no window: a listener that records what it is told and answers the end of a game as the
+// main window does, driven under a virtual clock with a fixed seed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,25 @@
 #include "engine/game_engine.h"
 #include "engine/random.h"
 #include "tests/support/scripted.h"
-#include "view/pointer_input.h"
 
-class TestEngine : public TGameEngine {
+class TestEngine : public TGameListener, public TGameEngine {
 public:
+    TestEngine() : TGameEngine(static_cast<TGameListener&>(*this)) {}
+
+    // The state a test sets up directly.
+    using TGameEngine::AddTimer;
+    using TGameEngine::FBestScore;
+    using TGameEngine::FBoard;
+    using TGameEngine::FLevel;
+    using TGameEngine::FOptions;
+    using TGameEngine::FPendingRemovals;
+    using TGameEngine::FRandom;
+    using TGameEngine::FRemovals;
+    using TGameEngine::FRowCount;
+    using TGameEngine::FScore;
+    using TGameEngine::FSolvedInLevel;
+    using TGameEngine::GameOver;
+
     std::string LevelCaption, ScoreCaption, ResultCaption;
     std::vector<int32_t> Results;
     std::deque<int> EndAnswers;
@@ -30,84 +46,97 @@ public:
     std::function<void()> DuringEndDialog;
     // Runs once, at the next redraw: inside whatever handler redraws.
     std::function<void()> AtNextDraw;
-    // The caption suffix as the game last showed it.
+    // The caption suffix as the game last told it, in the window's words.
     std::string CaptionSuffixShown;
 
     // What the main window's creation does for the engine.
-    void Start()
-    {
-        FPendingRemovals = 0;
-        FBestScore = 0;
-        NewGame();
-    }
+    void Start() { NewGame(); }
 
-    // A mouse release on a cell, as the board's pointer input handles it.
-    void Click(int32_t row, int32_t cell) { ToggleCell(*this, row, cell); }
+    // A mouse release on a cell.
+    void Click(int32_t row, int32_t cell) { ToggleCell(row, cell); }
 
     // Toggles every cell that differs from the target, the completing one last.
     void Solve(int32_t row)
     {
         TRowBits want;
-        NumberToBits(RowTarget[row], want);
+        NumberToBits(FBoard.RowTarget[row], want);
         for (int32_t cell = 0; cell < RowCells; ++cell)
-            if (RowBits[row][cell] != want[cell])
+            if (FBoard.RowBits[row][cell] != want[cell])
                 Click(row, cell);
+    }
+
+    // The removals in their second stage.
+    int SecondStages() const
+    {
+        int n = 0;
+        for (const TRemoval& removal : FRemovals)
+            n += !removal.Done && removal.Timer.Enabled() && removal.Timer.Interval() == 1000;
+        return n;
+    }
+    // The removals not yet over, in either stage.
+    int RemovalsUnderWay() const
+    {
+        int n = 0;
+        for (const TRemoval& removal : FRemovals)
+            n += !removal.Done;
+        return n;
     }
 
     void DrawBoard() override
     {
         ++Draws;
-        DrawnKinds = RowKind;
+        DrawnKinds = FBoard.RowKind;
         if (AtNextDraw)
             std::exchange(AtNextDraw, {})();
     }
 
-    int SecondStages() const
-    {
-        int n = 0;
-        for (TTimer* t : RemovalTimers())
-            n += t->Enabled() && t->OnTimer() == TNotifyEvent::Of<TGameEngine>(const_cast<TestEngine*>(this),
-                                                                  &TGameEngine::RemoveTimer2Timer);
-        return n;
-    }
-
 protected:
-    void SetLevelCaption(const std::string& text) override { LevelCaption = text; }
-    void SetScoreCaption(const std::string& text) override { ScoreCaption = text; }
-    void ShowCaptionSuffix(const std::string& suffix) override { CaptionSuffixShown = suffix; }
-    void SetResultScore(int32_t score) override { ResultCaption = std::to_string(score); }
-    void AddResult(int32_t score) override
+    void LevelChanged(int32_t level) override { LevelCaption = "Уровень: " + std::to_string(level); }
+    void ScoreChanged(int32_t score) override { ScoreCaption = "Счёт: " + std::to_string(score); }
+    void PlayChanged() override
     {
-        Results.push_back(score);
-        if (AddResultFails)
-            throw ERangeError();
+        std::string suffix;
+        if (FOptions.Kind == TGameKind::Practice)
+            suffix = " — тренировка";
+        else if (FOptions.StartLevel > 0)
+            suffix = " — с уровня " + std::to_string(FOptions.StartLevel);
+        if (Paused())
+            suffix += " — пауза";
+        CaptionSuffixShown = suffix;
     }
-    int ShowEndGameDialog() override
+    // As the main window answers it: the score, the table, the end dialog, then play again or finish.
+    void GameOver(int32_t score) override
     {
+        ResultCaption = std::to_string(score);
+        if (FOptions.EntersTable())
+            Guarded([&] {
+                Results.push_back(score);
+                if (AddResultFails)
+                    throw ERangeError();
+            });
         ++EndDialogs;
         if (DuringEndDialog)
             DuringEndDialog();
-        if (EndAnswers.empty())
-            return 2;
-        const int answer = EndAnswers.front();
-        EndAnswers.pop_front();
-        return answer;
+        const int answer = EndAnswers.empty() ? 2 : EndAnswers.front();
+        if (!EndAnswers.empty())
+            EndAnswers.pop_front();
+        if (answer == 1)
+            PlayAgain();
+        else
+            Closed = true;
     }
-    void CloseMainWindow() override { Closed = true; }
 };
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetBoardState();
         RandSeed = 20261222;
-        game = std::make_unique<TestEngine>();
         game->Start();
     }
-    void TearDown() override { game.reset(); }
 
     void Advance(int64_t ms) { world.Clock.Advance(ms); }
+    const TBoard& Board() const { return game->Board(); }
     int64_t Now() const { return world.Clock.Now(); }
 
     // Puts an occupied row straight onto the board.
@@ -120,8 +149,16 @@ protected:
         game->FRowCount = std::max(game->FRowCount, row + 1);
     }
 
+    // The clock comes first: every timer of the game runs on it.
     ScriptedWorld world;
-    std::unique_ptr<TestEngine> game;
+    std::unique_ptr<TestEngine> game = std::make_unique<TestEngine>();
+    // The board and the generator of the game, under the names the rules give them.
+    TCheckedArray<uint8_t, BoardRows>& RowKind = game->FBoard.RowKind;
+    TCheckedArray<TRowBits, BoardRows>& RowBits = game->FBoard.RowBits;
+    TCheckedArray<int32_t, BoardRows>& RowTarget = game->FBoard.RowTarget;
+    TNumberSet& UsedNumbers = game->FBoard.UsedNumbers;
+    bool& GameOver = game->FBoard.GameOver;
+    uint32_t& RandSeed = game->FRandom.RandSeed;
 };
 
 inline int OneBits(int32_t n) { return __builtin_popcount(static_cast<unsigned>(n)); }

@@ -53,9 +53,13 @@ TEST_F(GameTest, IntervalCountsFromTheEndOfASpawnThatWaited)
     game->Solve(0);
     Advance(1); // first stage at 5501: the row waits its second until 6501
     ASSERT_EQ(game->FPendingRemovals, 1);
-    Advance(499); // the tick at 6000 finds the removal pending and waits
+    Advance(499); // the tick at 6000 finds the removal pending: the row is due, the add timer held
+    EXPECT_TRUE(game->SpawnDue());
+    EXPECT_EQ(world.Clock.DueTime(game->AddTimer), -1);
+    Advance(700);
+    EXPECT_FALSE(game->SpawnDue());
     EXPECT_EQ(game->FPendingRemovals, 0);
-    EXPECT_GE(Now(), 6501);
+    EXPECT_EQ(game->FRowCount, 2);
     const int64_t due = world.Clock.DueTime(game->AddTimer);
     EXPECT_GE(due, 6501 + 5000) << "the countdown restarts when the spawn ends";
     EXPECT_LE(due, 6501 + 100 + 5000);
@@ -82,6 +86,7 @@ TEST_F(BoardTest, LevelReachedDuringTheWaitSetsTheNextInterval)
     Advance(1);
     ASSERT_EQ(game->FPendingRemovals, 1);
     game->AddTimerTimer(&game->AddTimer); // a tick while the removal waits
+    Advance(1100);
     EXPECT_EQ(game->FLevel, 19);
     EXPECT_EQ(game->AddTimer.Interval(), 4000);
     EXPECT_EQ(game->FRowCount, 2);
@@ -106,7 +111,7 @@ TEST_F(BoardTest, SolvedRowScoresAtTheFirstTickAndLeavesASecondLater)
     EXPECT_EQ(RowKind[1], RowEmpty);
     EXPECT_EQ(game->FRowCount, 1);
     EXPECT_EQ(game->FSolvedInLevel, 1);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
 TEST_F(BoardTest, RowPointsFollowTheLevel)
@@ -268,11 +273,17 @@ TEST_F(BoardTest, NewGameResetsTheBoardAndTheCountersButNotTheBestOrTheTimer)
     EXPECT_EQ(game->AddTimer.Interval(), 7000);
 }
 
-TEST_F(BoardTest, AWaitThatCanNeverEndStopsAtTheClocksLimit)
+TEST_F(BoardTest, ARowDueForEverHoldsNothingElseUp)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    PlaceRow(0, 1);
     game->FPendingRemovals = 1; // counted, but no removal will ever lower it
-    EXPECT_DEATH(game->SpawnRow(), "a wait that can never end");
+    game->SpawnRow();
+    Advance(60000);
+    EXPECT_TRUE(game->SpawnDue());
+    EXPECT_EQ(game->FRowCount, 1);
+    game->Click(0, 0);
+    Advance(1);
+    EXPECT_EQ(game->FScore, 100) << "clicks and removals go on";
 }
 
 TEST_F(BoardTest, LevelStaysAtTheTop)
@@ -325,7 +336,7 @@ TEST_F(BoardTest, RowSolvedTwiceBeforeItsFirstStageLeavesOnce)
     Advance(1000);
     EXPECT_EQ(game->FPendingRemovals, 0);
     EXPECT_EQ(game->FRowCount, 1);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
 TEST_F(BoardTest, ClickDuringTheSpawnsWaitIsHandled)
@@ -335,8 +346,9 @@ TEST_F(BoardTest, ClickDuringTheSpawnsWaitIsHandled)
     game->Solve(0);
     Advance(1);
     world.Clock.At(Now() + 200, [&] { game->Solve(1); });
-    game->SpawnRow(); // waits for the pending removal, handling the scripted click
-    EXPECT_GE(Now(), 1202) << "the click's removal became pending during the wait, so it was waited for too";
+    game->SpawnRow(); // due while the removal is pending; the scripted click comes during the wait
+    Advance(1300);
+    EXPECT_FALSE(game->SpawnDue()) << "the click's removal became pending during the wait, so it was waited for too";
     EXPECT_EQ(game->FScore, 200);
     EXPECT_EQ(game->FPendingRemovals, 0);
     // The second removal emptied the board: a nested spawn added a row, then the waiting one another.
@@ -353,6 +365,7 @@ TEST_F(BoardTest, FullBoardWithASecondStageWaitsThenAddsAtTheTop)
     game->Solve(2);
     Advance(1);
     game->AddTimerTimer(&game->AddTimer);
+    Advance(1100);
     EXPECT_FALSE(GameOver);
     EXPECT_EQ(game->EndDialogs, 0);
     EXPECT_EQ(game->FRowCount, 6);
@@ -374,6 +387,8 @@ TEST_F(GameTest, GameOverThenPlayAgain)
     };
     game->AddTimer.SetInterval(3000);
     game->AddTimerTimer(&game->AddTimer);
+    EXPECT_EQ(game->EndDialogs, 0) << "nothing modal inside the tick";
+    world.Clock.ProcessMessages();
     EXPECT_TRUE(recordedFirst) << "the table is updated before the end dialog";
     EXPECT_EQ(game->Results, std::vector<int32_t>{350});
     EXPECT_EQ(game->ResultCaption, "350");
@@ -397,6 +412,7 @@ TEST_F(BoardTest, GameOverThenFinish)
         PlaceRow(r, 3 << r);
     game->Solve(0); // solved in the instant before the end: its first stage meets the end
     game->AddTimerTimer(&game->AddTimer);
+    world.Clock.ProcessMessages();
     EXPECT_TRUE(game->Closed);
     EXPECT_TRUE(GameOver);
     Advance(20000);
@@ -404,7 +420,7 @@ TEST_F(BoardTest, GameOverThenFinish)
     EXPECT_EQ(RowKind[0], RowActive);
     EXPECT_EQ(game->FRowCount, 6);
     EXPECT_EQ(game->EndDialogs, 1);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
 TEST_F(BoardTest, AFaultInUpdatingTheTableStillLeadsToTheEndDialog)
@@ -420,6 +436,7 @@ TEST_F(BoardTest, AFaultInUpdatingTheTableStillLeadsToTheEndDialog)
         game->AddResultFails = true;
         game->EndAnswers = {answer};
         game->AddTimerTimer(&game->AddTimer);
+        world.Clock.ProcessMessages();
         EXPECT_EQ(world.Errors, std::vector<std::string>{"Ошибка проверки диапазона"});
         EXPECT_EQ(game->EndDialogs, 1);
         EXPECT_EQ(GameOver, !playsOn);
@@ -442,7 +459,7 @@ TEST_F(BoardTest, GameOverGuards)
     Advance(1);
     EXPECT_EQ(game->FScore, 0);
     EXPECT_EQ(game->FPendingRemovals, 0);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
 TEST_F(BoardTest, OverflowAbandonsTheEventAndIsReported)
@@ -455,7 +472,7 @@ TEST_F(BoardTest, OverflowAbandonsTheEventAndIsReported)
     ASSERT_EQ(world.Errors.size(), 1u);
     EXPECT_EQ(world.Errors[0], "Целочисленное переполнение");
     EXPECT_EQ(game->FPendingRemovals, 0);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
     Advance(10000);
     EXPECT_GE(game->FRowCount, 2) << "the game goes on";
 }

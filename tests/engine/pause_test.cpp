@@ -115,7 +115,7 @@ TEST_F(PauseTest, ClicksDoNothingWhilePaused)
     EXPECT_EQ(RowBits[0], TRowBits{});
     EXPECT_EQ(game->FScore, 0);
     EXPECT_EQ(game->Draws, draws);
-    EXPECT_TRUE(game->RemovalTimers().empty());
+    EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
 TEST_F(PauseTest, AnEndedGameDoesNotPauseAndARemovalStartedWhilePausedWaits)

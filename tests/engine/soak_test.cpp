@@ -10,6 +10,7 @@ namespace {
 void ExpectInvariants(const TestEngine& game, int32_t highestScore)
 {
     const int32_t n = game.FRowCount;
+    const auto& [RowKind, RowBits, RowTarget, UsedNumbers, over] = game.Board();
     ASSERT_GE(n, 0);
     ASSERT_LE(n, BoardRows);
     for (int32_t r = 0; r < BoardRows; ++r) {
@@ -39,9 +40,8 @@ void ExpectInvariants(const TestEngine& game, int32_t highestScore)
 TEST(Soak, RandomPlayerKeepsTheBoardConsistent)
 {
     ScriptedWorld world;
-    ResetBoardState();
-    RandSeed = 4242;
     TestEngine game;
+    game.FRandom.RandSeed = 4242;
     game.Start();
     RandomPlayer player(99);
     constexpr int Games = 300;
@@ -53,7 +53,7 @@ TEST(Soak, RandomPlayerKeepsTheBoardConsistent)
         highest = std::max(highest, game.FScore);
         ASSERT_NO_FATAL_FAILURE(ExpectInvariants(game, highest));
         const int clicks = player.Clicks();
-        for (int i = 0; i < clicks && !GameOver; ++i) {
+        for (int i = 0; i < clicks && !game.GameOver(); ++i) {
             player.Move(game);
             ++events;
             highest = std::max(highest, game.FScore);

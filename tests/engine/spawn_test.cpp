@@ -10,18 +10,16 @@ namespace {
 // The target the generator would draw next for a count of one-bits, without disturbing it.
 int32_t PeekDraw(uint32_t& seed, int32_t ones)
 {
-    const uint32_t saved = RandSeed;
-    RandSeed = seed;
+    TRandom random(seed);
     TRowBits bits;
     for (int32_t set = 0; set < ones;) {
-        uint8_t& cell = bits[Random(8)];
+        uint8_t& cell = bits[random.Random(8)];
         if (cell == 0) {
             cell = 1;
             ++set;
         }
     }
-    seed = RandSeed;
-    RandSeed = saved;
+    seed = random.RandSeed;
     return BitsToNumber(bits);
 }
 
@@ -41,11 +39,11 @@ TEST(LevelTable, OnesForLevelCoversTheLevelsRangeAndDrawsOnlyWhenThereIsAChoice)
     for (const LevelOnes& l : Levels) {
         int32_t lowest = 99, highest = -1;
         for (uint32_t seed = 1; seed < 400; ++seed) {
-            RandSeed = seed;
-            const int32_t ones = OnesForLevel(l.level);
+            TRandom random(seed);
+            const int32_t ones = OnesForLevel(random, l.level);
             lowest = std::min(lowest, ones);
             highest = std::max(highest, ones);
-            ASSERT_EQ(RandSeed != seed, l.fewest != l.most) << "level " << l.level;
+            ASSERT_EQ(random.RandSeed != seed, l.fewest != l.most) << "level " << l.level;
         }
         EXPECT_EQ(lowest, l.fewest) << "level " << l.level;
         EXPECT_EQ(highest, l.most) << "level " << l.level;
@@ -54,10 +52,10 @@ TEST(LevelTable, OnesForLevelCoversTheLevelsRangeAndDrawsOnlyWhenThereIsAChoice)
 
 TEST(LevelTable, RandomBetweenCoversItsRangeEvenly)
 {
-    RandSeed = 7;
+    TRandom random(7);
     int seen[5] = {};
     for (int i = 0; i < 5000; ++i)
-        ++seen[RandomBetween(3, 7) - 3];
+        ++seen[RandomBetween(random, 3, 7) - 3];
     for (int count : seen)
         EXPECT_NEAR(count, 1000, 150);
 }
@@ -146,8 +144,8 @@ TEST_F(SpawnTest, TheCountOfOneBitsIsDrawnAgainForEveryAttempt)
         for (int32_t n = 1; n <= 254; ++n)
             if (OneBits(n) == 3)
                 UsedNumbers.Include(n);
-        RandSeed = seed;
-        if (OnesForLevel(10) != 3)
+        TRandom peek(seed);
+        if (OnesForLevel(peek, 10) != 3)
             continue;
         ++firstWasThree;
         RandSeed = seed;
@@ -183,6 +181,8 @@ TEST_F(SpawnTest, FullBoardWithoutPendingRemovalEndsTheGame)
         PlaceRow(r, 1 << r);
     game->SpawnRow();
     EXPECT_TRUE(GameOver);
+    EXPECT_EQ(game->EndDialogs, 0) << "the end comes after the spawn has returned";
+    world.Clock.ProcessMessages();
     EXPECT_EQ(game->EndDialogs, 1);
     EXPECT_TRUE(game->Closed);
 }

@@ -28,13 +28,10 @@ std::string RandomBytes(std::mt19937& rng, size_t size)
 // The generator as it stands after seeding with the scramble seed and making n draws.
 uint32_t StateAfterDraws(size_t n)
 {
-    const uint32_t saved = RandSeed;
-    RandSeed = ScrambleSeed;
+    TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < n; ++i)
-        Random(256);
-    const uint32_t state = RandSeed;
-    RandSeed = saved;
-    return state;
+        scrambler.Random(256);
+    return scrambler.RandSeed;
 }
 
 } // namespace
@@ -213,14 +210,12 @@ TEST(Scrambling, TextsAgreeingInTheirFirstKBytesGiveFilesAgreeingInKBytes)
     }
 }
 
-TEST(Scrambling, LeavesTheGeneratorOneDrawPerByteAfterTheSeed)
+TEST(Scrambling, LeavesTheGameGeneratorOneDrawPerByteAfterTheSeed)
 {
     for (const size_t n : {0, 1, 150, 4097}) {
-        RandSeed = 12345;
-        std::string data(n, 'x');
-        Scramble(data);
-        const uint32_t after = RandSeed;
-        EXPECT_EQ(after, StateAfterDraws(n)) << n;
+        TRandom game(12345);
+        LeaveGeneratorAsSaved(game, n);
+        EXPECT_EQ(game.RandSeed, StateAfterDraws(n)) << n;
     }
 }
 
@@ -230,12 +225,10 @@ TEST(Scrambling, EachByteTakesTheDrawOfItsPosition)
     // enough that any draw out of turn would show.
     std::string zeros(70000, '\0');
     Scramble(zeros);
-    const uint32_t after = RandSeed;
-    RandSeed = ScrambleSeed;
+    TRandom draws(ScrambleSeed);
     size_t firstOff = zeros.size();
     for (size_t i = 0; i < zeros.size() && firstOff == zeros.size(); ++i)
-        if (static_cast<unsigned char>(zeros[i]) != Random(256))
+        if (static_cast<unsigned char>(zeros[i]) != draws.Random(256))
             firstOff = i;
     EXPECT_EQ(firstOff, zeros.size()) << "the first byte that is not its position's draw";
-    EXPECT_EQ(after, RandSeed);
 }

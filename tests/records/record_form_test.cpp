@@ -12,8 +12,8 @@
 #include <random>
 
 #include "engine/random.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 
@@ -27,9 +27,9 @@ protected:
     {
         RecordFolder::SetUp();
         Form.SetRecordPath(Path());
-        NameForm = &Names;
+        Form.SetNameForm(Names);
+        Form.SetGenerator(Game);
     }
-    void TearDown() override { NameForm = nullptr; }
 
     // The next prompt types this name and closes with the given result; returns what the edit showed.
     void Answer(const QString& name, int result = mrOk, QString* shown = nullptr)
@@ -48,6 +48,7 @@ protected:
 
     ScriptedWorld World;
     TNameForm Names;
+    TRandom Game;
     TRecordForm Form;
 };
 
@@ -205,11 +206,12 @@ TEST_F(RecordWindow, AskNameReturnsTheEditInTheCodePageWhateverTheResult)
 
 TEST_F(RecordWindow, WithoutAProgramNameDialogTheWindowAsksWithItsOwn)
 {
-    NameForm = nullptr;
+    TRecordForm alone;
+    alone.SetRecordPath(Path());
     Answer(QStringLiteral("Сам"));
-    Form.AddResult(20000);
+    alone.AddResult(20000);
     EXPECT_EQ(World.Modal.Shown(), 1);
-    EXPECT_EQ(Table()[0], QStringLiteral("20000 Сам"));
+    EXPECT_EQ(Readable(alone.Records())[0], QStringLiteral("20000 Сам"));
 }
 
 TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
@@ -234,14 +236,13 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 TEST_F(RecordWindow, ATableOperationLeavesTheGeneratorAtTheSeedPlusTheSavedBytes)
 {
     Answer(QStringLiteral("ab"));
-    RandSeed = 99;
+    Game.RandSeed = 99;
     Form.AddResult(20000);
     const size_t saved = JoinRecords(Form.Records()).size();
-    const uint32_t after = RandSeed;
-    RandSeed = ScrambleSeed;
+    TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < saved; ++i)
-        Random(256);
-    EXPECT_EQ(after, RandSeed);
+        scrambler.Random(256);
+    EXPECT_EQ(Game.RandSeed, scrambler.RandSeed) << "the game's own generator, handed to the window";
 }
 
 TEST_F(RecordWindow, ShowRecordsFillsBothTextsAndShowsTheWindow)
@@ -277,7 +278,7 @@ TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
     EXPECT_GE(Form.RecordLabel->width(), widest);
     EXPECT_LT(Form.RecordLabel->width(), widest + metrics.averageCharWidth() * 2);
     EXPECT_EQ(Form.RecordLabel->pos(), QPoint(30, 30));
-    EXPECT_LE(Form.RecordLabel->y() + 10 * metrics.lineSpacing(), Form.Panel1->y())
+    EXPECT_LE(Form.RecordLabel->y() + 10 * metrics.lineSpacing(), Form.BestPanel->y())
         << "the tenth line, descenders included, stands above the bottom panel";
 }
 
@@ -323,20 +324,20 @@ TEST_F(RecordWindow, TheRecordsWindowLayout)
         QWidget* parent;
         QRect place;
     } controls[] = {
-        {Form.Panel2, &Form, {0, 0, 263, 29}},
-        {Form.Label2, Form.Panel2, {0, 3, 263, 24}},
-        {Form.Image1, &Form, {0, 29, 263, 227}},
-        {Form.Panel1, &Form, {0, 256, 263, 29}},
-        {Form.ThisLabel, Form.Panel1, {0, 3, 263, 24}},
+        {Form.HeadingPanel, &Form, {0, 0, 263, 29}},
+        {Form.HeadingLabel, Form.HeadingPanel, {0, 3, 263, 24}},
+        {Form.RecordsPicture, &Form, {0, 29, 263, 227}},
+        {Form.BestPanel, &Form, {0, 256, 263, 29}},
+        {Form.ThisLabel, Form.BestPanel, {0, 3, 263, 24}},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
         EXPECT_EQ(c.widget->parentWidget(), c.parent);
         EXPECT_EQ(c.widget->geometry(), c.place);
     }
-    EXPECT_EQ(Form.Label2->text(), QStringLiteral("Лучшие результаты:"));
+    EXPECT_EQ(Form.HeadingLabel->text(), QStringLiteral("Лучшие результаты:"));
     EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: 0"));
-    EXPECT_EQ(Form.Label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(Form.HeadingLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(Form.ThisLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
@@ -350,7 +351,7 @@ TEST_F(RecordWindow, TheRecordsWindowFontsAndColours)
         QColor text;
     } fonts[] = {
         {&Form, 13, "Liberation Sans", QColor()},
-        {Form.Label2, 21, "Liberation Sans", Qt::white},
+        {Form.HeadingLabel, 21, "Liberation Sans", Qt::white},
         {Form.ThisLabel, 21, "Liberation Sans", Qt::white},
         {Form.RecordLabel, 19, "Liberation Mono", Qt::black},
     };
@@ -365,7 +366,7 @@ TEST_F(RecordWindow, TheRecordsWindowFontsAndColours)
     }
     EXPECT_TRUE(QFontInfo(Form.RecordLabel->font()).fixedPitch());
     EXPECT_EQ(Form.palette().color(QPalette::Window), QColor(0xCC, 0xFF, 0xFF));
-    for (QWidget* panel : {Form.Panel1, Form.Panel2}) {
+    for (QWidget* panel : {Form.BestPanel, Form.HeadingPanel}) {
         panel->ensurePolished();
         EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x14, 0x30, 0x50));
     }
@@ -375,11 +376,11 @@ TEST_F(RecordWindow, ThePictureIsDrawnUnscaledFromItsCornerAndClipped)
 {
     const QPixmap picture(QStringLiteral(":/images/RECORDS.bmp"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form.Image1->pixmap().isNull()) << "a window not yet opened has read no picture";
+    EXPECT_TRUE(Form.RecordsPicture->pixmap().isNull()) << "a window not yet opened has read no picture";
     Form.show();
-    EXPECT_EQ(Form.Image1->pixmap().size(), picture.size());
-    EXPECT_FALSE(Form.Image1->hasScaledContents());
-    EXPECT_EQ(Form.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(Form.RecordsPicture->pixmap().size(), picture.size());
+    EXPECT_FALSE(Form.RecordsPicture->hasScaledContents());
+    EXPECT_EQ(Form.RecordsPicture->alignment(), Qt::AlignLeft | Qt::AlignTop);
     if (picture.isNull())
         GTEST_SKIP() << "the picture is not in the resources yet";
     EXPECT_EQ(picture.size(), QSize(269, 319));
@@ -395,7 +396,7 @@ TEST_F(RecordWindow, ThePanelsStayAboveALongTable)
     WriteLines(lines);
     Form.ShowRecords();
     // A table taller than the window runs under the bottom panel rather than over it.
-    EXPECT_GT(Form.RecordLabel->geometry().bottom(), Form.Panel1->y());
+    EXPECT_GT(Form.RecordLabel->geometry().bottom(), Form.BestPanel->y());
     EXPECT_EQ(Form.childAt(100, 270), Form.ThisLabel);
 }
 
@@ -408,18 +409,18 @@ TEST_F(RecordWindow, TheNameDialogLayout)
     EXPECT_TRUE(Names.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(Names.windowFlags() & Qt::WindowContextHelpButtonHint);
 
-    EXPECT_EQ(Names.Label1->pos(), QPoint(7, 5));
-    EXPECT_EQ(Names.Label1->size(), Names.Label1->sizeHint());
-    EXPECT_EQ(Names.Label1->text(), QStringLiteral("Введите ваше имя для таблицы рекордов:"));
+    EXPECT_EQ(Names.PromptLabel->pos(), QPoint(7, 5));
+    EXPECT_EQ(Names.PromptLabel->size(), Names.PromptLabel->sizeHint());
+    EXPECT_EQ(Names.PromptLabel->text(), QStringLiteral("Введите ваше имя для таблицы рекордов:"));
     EXPECT_EQ(Names.NameEdit->geometry(), QRect(9, 30, 343, 28));
     EXPECT_EQ(Names.NameEdit->text(), QStringLiteral("без имени"));
     EXPECT_EQ(Names.NameEdit->maxLength(), INT32_MAX);
-    EXPECT_EQ(Names.Button1->geometry(), QRect(143, 65, 75, 25));
-    EXPECT_EQ(Names.Button1->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(Names.Button1->isDefault());
+    EXPECT_EQ(Names.OKButton->geometry(), QRect(143, 65, 75, 25));
+    EXPECT_EQ(Names.OKButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(Names.OKButton->isDefault());
     EXPECT_EQ(NextTabStop(&Names), Names.NameEdit);
-    EXPECT_EQ(NextTabStop(Names.NameEdit), Names.Button1);
-    for (QWidget* w : {static_cast<QWidget*>(&Names), static_cast<QWidget*>(Names.Label1)}) {
+    EXPECT_EQ(NextTabStop(Names.NameEdit), Names.OKButton);
+    for (QWidget* w : {static_cast<QWidget*>(&Names), static_cast<QWidget*>(Names.PromptLabel)}) {
         w->ensurePolished();
         EXPECT_EQ(w->font().pixelSize(), 16);
         EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
@@ -429,7 +430,7 @@ TEST_F(RecordWindow, TheNameDialogLayout)
 TEST_F(RecordWindow, TheNameDialogClosesWithOkByButtonOrEnterAndCancelByCloseBox)
 {
     Names.show();
-    QTest::mouseClick(Names.Button1, Qt::LeftButton);
+    QTest::mouseClick(Names.OKButton, Qt::LeftButton);
     EXPECT_EQ(Names.result(), mrOk);
     EXPECT_FALSE(Names.isVisible());
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
@@ -104,14 +104,11 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         const std::string tableBytes = ReadBytes(table);
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(table);
         QString told;
         world.Modal.Then(c.followed ? TypedName(QStringLiteral("Root")) : Told(told));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1);
         EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << "the link itself stays";
         if (c.followed) {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <unistd.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
@@ -93,8 +93,6 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         const auto tableBytes = [&scene] { return scene.Table.isEmpty() ? std::string() : ReadBytes(scene.Table); };
         const std::string bytes = tableBytes();
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         if (scene.NoHome)
             form.SetRecordPlace(UserRecordPlace());
@@ -115,7 +113,6 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
             return Told(told)(dialog);
         });
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
         EXPECT_EQ(told, NotKeptSentence(c.why, form.RecordPath()));
         if (!scene.NoHome) {
@@ -153,8 +150,6 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
     ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
     const TRecordLines better(10, "30000 Faster");
     ScriptedWorld world;
-    TNameForm names;
-    NameForm = &names;
     world.Modal.Then([&](QDialog& dialog) {
         // Meanwhile other games filled the table with better results, and then it was closed to writing.
         EXPECT_TRUE(SaveRecordFile(path, better));
@@ -164,7 +159,6 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
     TRecordForm form;
     form.SetRecordPath(path);
     form.AddResult(20000);
-    NameForm = nullptr;
     EXPECT_EQ(world.Modal.Shown(), 1) << "the prompt, and no message after it: ranking below ten is no loss";
     EXPECT_EQ(form.Records(), better);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
@@ -55,8 +55,6 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
         ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         QString told;
         if (c.told)
             world.Modal.Then(Told(told));
@@ -66,7 +64,6 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
         form.SetRecordPath(path);
         // Above every line of the default table too, so that ranking against the defaults would store it.
         form.AddResult(20000);
-        NameForm = nullptr;
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(world.Modal.Shown(), 1);
@@ -130,13 +127,10 @@ TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
         ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         world.Modal.Then(TypedName(QStringLiteral("New")));
         TRecordForm form;
         form.SetRecordPath(path);
         form.AddResult(20000);
-        NameForm = nullptr;
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(Scrambled(ReadBytes(path)), JoinRecords(after)) << "not a byte of the old table is left";

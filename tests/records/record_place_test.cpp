@@ -7,7 +7,7 @@
 #include <QSettings>
 
 #include "app/class_table.h"
-#include "records/record_form.h"
+#include "app/record_form.h"
 #include "records/record_place.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"

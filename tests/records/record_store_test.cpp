@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 
 #include "engine/random.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 
@@ -23,10 +23,10 @@ namespace {
 
 uint32_t StateAfterDraws(size_t n)
 {
-    RandSeed = ScrambleSeed;
+    TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < n; ++i)
-        Random(256);
-    return RandSeed;
+        scrambler.Random(256);
+    return scrambler.RandSeed;
 }
 
 class RecordStore : public RecordFolder {
@@ -35,6 +35,7 @@ protected:
     {
         RecordFolder::SetUp();
         Form.SetRecordPath(Path());
+        Form.SetGenerator(Game);
     }
 
     // Everything in the folder but the table itself: a save must leave no temporary file behind.
@@ -46,6 +47,7 @@ protected:
     }
 
     ScriptedWorld World;
+    TRandom Game;
     TRecordForm Form;
 };
 
@@ -114,12 +116,12 @@ TEST_F(RecordStore, ASavedTableLoadsBackToTheSameLinesAndBytes)
 TEST_F(RecordStore, TheGeneratorStandsOneDrawPerSavedByteAfterTheSeed)
 {
     WriteText("  100 a\r\n   50 b");
-    RandSeed = 777;
+    Game.RandSeed = 777;
     Form.LoadRecords();
-    const uint32_t afterLoad = RandSeed;
-    RandSeed = 777;
+    const uint32_t afterLoad = Game.RandSeed;
+    Game.RandSeed = 777;
     Form.SaveRecords();
-    const uint32_t afterSave = RandSeed;
+    const uint32_t afterSave = Game.RandSeed;
     EXPECT_EQ(afterLoad, StateAfterDraws(16));
     EXPECT_EQ(afterSave, StateAfterDraws(16));
     EXPECT_NE(afterSave, StateAfterDraws(15));
@@ -169,12 +171,11 @@ TEST_F(RecordStore, AnUnreadableTableIsNotReplacedByTheDefaults)
 {
     // Root reads any file, so a folder stands for the unreadable table; the load must not write.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
-    RandSeed = 4242;
+    Game.RandSeed = 4242;
     Form.LoadRecords();
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     // The generator stands where the skipped save of the defaults would have left it.
-    const uint32_t after = RandSeed;
-    EXPECT_EQ(after, StateAfterDraws(150));
+    EXPECT_EQ(Game.RandSeed, StateAfterDraws(150));
 }
 
 TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
@@ -194,8 +195,6 @@ TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
 
 TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
 {
-    TNameForm names;
-    NameForm = &names;
     Form.LoadRecords();
     const std::string old = ReadBytes(Path());
     World.Modal.Then([](QDialog& dialog) {
@@ -206,7 +205,6 @@ TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
         FileSizeLimit limit(1000);
         Form.AddResult(20000);
     }
-    NameForm = nullptr;
     EXPECT_EQ(ReadBytes(Path()), old);
     ASSERT_EQ(Form.Records().size(), 10u);
     EXPECT_EQ(Form.Records()[0].size(), 6u + 5000u);
@@ -313,11 +311,8 @@ TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingEls
 
     Form.LoadRecords();
     EXPECT_EQ(Leftovers().size(), kept.size() + 1) << "a load that writes nothing removes nothing";
-    TNameForm names;
-    NameForm = &names;
     World.Modal.Then(TypedName(QStringLiteral("x")));
     Form.AddResult(20000);
-    NameForm = nullptr;
     QStringList left = Leftovers();
     left.sort();
     EXPECT_EQ(left, kept);

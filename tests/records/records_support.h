@@ -13,7 +13,8 @@
 #include <string>
 
 #include "records/codepage.h"
-#include "records/name_form.h"
+#include "records/table_store.h"
+#include "app/name_form.h"
 #include "records/not_kept.h"
 #include "records/record_file.h"
 #include "tests/support/scripted.h"

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "app/class_table.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "records/table_lock.h"
-#include "ui/modal.h"
+#include "core/modal.h"
 
 namespace {
 
@@ -63,8 +63,6 @@ void AddOne()
 {
     TAnswering answering;
     SetModalRunner(&answering);
-    TNameForm names;
-    NameForm = &names;
     TRecordForm form;
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
@@ -73,7 +71,6 @@ void AddOne()
         form.SetRecordPath(table);
     form.SetLockLimits(Limits());
     form.AddResult(qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
-    NameForm = nullptr;
     SetModalRunner(nullptr);
     Say("done");
 }

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"
@@ -174,8 +174,6 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
             holder.Kill();
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(path);
         // A killed game's locks are taken at once; waiting out a long limit would show as a refusal below.
@@ -185,7 +183,6 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
         QString told;
         world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.killed) {
             EXPECT_EQ(form.Records().front(), "20000 After");
@@ -217,8 +214,6 @@ TEST(TableSharing, ALockFileFromAnotherMachineIsTakenOverOnlyOnceItIsOld)
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0), 0);
 
         ScriptedWorld world;
-        TNameForm names;
-        NameForm = &names;
         TRecordForm form;
         form.SetRecordPath(path);
         TLockLimits limits; // the stale time as the game has it
@@ -227,7 +222,6 @@ TEST(TableSharing, ALockFileFromAnotherMachineIsTakenOverOnlyOnceItIsOld)
         QString told;
         world.Modal.Then(c.taken ? TypedName(QStringLiteral("After")) : Told(told));
         form.AddResult(20000);
-        NameForm = nullptr;
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.taken) {
             EXPECT_EQ(form.Records().front(), "20000 After");

@@ -13,8 +13,9 @@
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "engine/board.h"
-#include "records/name_form.h"
-#include "records/record_form.h"
+#include "app/name_form.h"
+#include "app/record_form.h"
+#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
 #include "ui/scaled_pictures.h"
 #include "view/board_renderer.h"
@@ -56,23 +57,11 @@ class ScaledWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetBoardState();
-        form = std::make_unique<TMainForm>();
-        form->AddTimer.SetEnabled(false);
+        EngineState::AddTimerOf(form->Game()).SetEnabled(false);
         ratio = form->devicePixelRatio();
     }
-    void TearDown() override
-    {
-        form.reset();
-        ResetBoardState();
-    }
 
-    void SetRow(int row, uint8_t kind, int32_t target, int32_t value)
-    {
-        RowKind[row] = kind;
-        RowTarget[row] = target;
-        NumberToBits(value, RowBits[row]);
-    }
+    void SetRow(int row, uint8_t kind, int32_t target, int32_t value) { form->Game().SetUpRow(row, kind, target, value); }
 
     // A logical rectangle of the board in the buffer's device pixels.
     QRect Device(int x, int y, int w, int h) const
@@ -81,7 +70,8 @@ protected:
     }
 
     ScriptedWorld world;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    const TCheckedArray<TRowBits, BoardRows>& RowBits = form->Game().Board().RowBits;
     qreal ratio = 1;
 };
 
@@ -103,10 +93,10 @@ TEST_F(ScaledWindows, BufferHoldsTheDevicePixelsAndCellsStayLogical)
     EXPECT_EQ(form->FBuffer.deviceIndependentSize(), QSizeF(578, 396));
     SetRow(0, RowActive, 200, 5);
     form->DrawBoard();
-    EXPECT_EQ(CellWidth, 50);
-    EXPECT_EQ(CellHeight, 62);
+    EXPECT_EQ(form->Cells().CellWidth, 50);
+    EXPECT_EQ(form->Cells().CellHeight, 62);
     EXPECT_EQ(form->size(), QSize(580, 580));
-    EXPECT_EQ(form->PaintBox1->geometry(), QRect(1, 46, 578, 396));
+    EXPECT_EQ(form->BoardView->geometry(), QRect(1, 46, 578, 396));
 }
 
 // Each tile is the picture for the ratio, copied pixel for pixel. At a fractional ratio a tile's
@@ -174,7 +164,7 @@ TEST_F(ScaledWindows, AClickAtATilesLogicalPlaceTogglesThatTile)
         const int bit = 7 - c.column;
         const uint8_t before = RowBits[c.row][bit];
         const QPoint at = QPoint(80 + c.column * 53, 396 - (c.row + 1) * 65) + c.offset;
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(form->BoardView, Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(RowBits[c.row][bit], 1 - before);
     }
 }
@@ -198,10 +188,10 @@ TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
         {"bottom strip", form->ImageBottom->pixmap(), "BOTTOM.bmp", {580, 69}, ratio},
         {"score button", form->ScoreBtn->icon().pixmap(QSize(26, 26), ratio), "SCOREBTN.bmp", {26, 26}, ratio},
         {"rules button", form->HelpBtn->icon().pixmap(QSize(26, 26), ratio), "HELPBTN.bmp", {26, 26}, ratio},
-        {"end dialog", endGame.Image1->pixmap(), "RESULT.bmp", {300, 169}, endGame.devicePixelRatio()},
-        {"records", records.Image1->pixmap(), "RECORDS.bmp", {269, 319}, records.devicePixelRatio()},
+        {"end dialog", endGame.ResultPicture->pixmap(), "RESULT.bmp", {300, 169}, endGame.devicePixelRatio()},
+        {"records", records.RecordsPicture->pixmap(), "RECORDS.bmp", {269, 319}, records.devicePixelRatio()},
         // Centred on the primary screen, which need not be the game's.
-        {"rules", help.Image1->pixmap(), "RULES.jpg", {150, 150}, help.devicePixelRatio()},
+        {"rules", help.RulesPicture->pixmap(), "RULES.jpg", {150, 150}, help.devicePixelRatio()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,8 +203,8 @@ TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
             EXPECT_EQ(Pixels(c.shown.toImage()), Pixels(LoadPicture(QString::fromLatin1(c.picture), c.ratio)));
         }
     }
-    EXPECT_EQ(endGame.Image1->size(), QSize(300, 169));
-    EXPECT_EQ(help.Image1->size(), QSize(150, 150));
+    EXPECT_EQ(endGame.ResultPicture->size(), QSize(300, 169));
+    EXPECT_EQ(help.RulesPicture->size(), QSize(150, 150));
     EXPECT_EQ(form->ImageTop->geometry(), QRect(0, 0, 578, 45));
 }
 
@@ -282,10 +272,10 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         EXPECT_EQ(form->FBuffer.size(), QSize(qRound(578 * wanted), qRound(396 * wanted)));
         EXPECT_DOUBLE_EQ(form->ImageTop->pixmap().devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(form->FCellImages[ciZero].devicePixelRatio(), wanted);
-        EXPECT_DOUBLE_EQ(endGame.Image1->pixmap().devicePixelRatio(), wanted);
-        EXPECT_DOUBLE_EQ(help.Image1->pixmap().devicePixelRatio(), wanted);
-        EXPECT_DOUBLE_EQ(records.Image1->pixmap().devicePixelRatio(), wanted);
-        EXPECT_EQ(CellWidth, 50);
+        EXPECT_DOUBLE_EQ(endGame.ResultPicture->pixmap().devicePixelRatio(), wanted);
+        EXPECT_DOUBLE_EQ(help.RulesPicture->pixmap().devicePixelRatio(), wanted);
+        EXPECT_DOUBLE_EQ(records.RecordsPicture->pixmap().devicePixelRatio(), wanted);
+        EXPECT_EQ(form->Cells().CellWidth, 50);
         // The board was drawn again at once, from the new tiles.
         const QImage tile = Pixels(LoadBitmapResource(QStringLiteral("IMG0"), wanted));
         EXPECT_EQ(Pixels(form->FBuffer.copy(QRect(QPoint(qRound(80 * wanted), qRound(331 * wanted)), tile.size()))),
@@ -293,7 +283,7 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         // Numbers kept from the other ratio would not match those of a renderer that starts at this one.
         QImage fresh(form->FBuffer.size(), QImage::Format_RGB32);
         fresh.setDevicePixelRatio(wanted);
-        TBoardRenderer().Draw(fresh, form->FCellImages, form->FBackground);
+        TBoardRenderer().Draw(fresh, form->Game().Board(), form->FCellImages, form->FBackground);
         EXPECT_EQ(Pixels(form->FBuffer), Pixels(fresh));
     }
 }

@@ -7,7 +7,6 @@
 
 #include "engine/board.h"
 #include "engine/game_engine.h"
-#include "view/pointer_input.h"
 
 class RandomPlayer {
 public:
@@ -15,6 +14,7 @@ public:
 
     void Move(TGameEngine& game)
     {
+        const auto& [RowKind, RowBits, RowTarget, used, over] = game.Board();
         FActive.clear();
         for (int32_t r = 0; r < BoardRows; ++r)
             if (RowKind[r] == RowActive)
@@ -29,7 +29,7 @@ public:
             if (RowBits[row][c] != want[c])
                 FNeeded.push_back(c);
         const bool wrong = FNeeded.empty() || Pick(5) == 0;
-        ToggleCell(game, row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())]);
+        game.ToggleCell(row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())]);
     }
 
     // Up to 1.5 s: slow enough that boards fill and games end.

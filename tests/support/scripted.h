@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/clock.h"
-#include "ui/errors.h"
-#include "ui/modal.h"
-#include "ui/virtual_clock.h"
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/modal.h"
+#include "tests/support/virtual_clock.h"
 
 class QDialog;
 

@@ -65,7 +65,12 @@ protected:
         EngineTest::SetUp();
         game->AddTimer.SetEnabled(false);
     }
-    void Press(TKeyCommand command, int32_t bit = -1) { keys.BoardKey(*game, {command, bit}); }
+    // As the main window takes a board key: what only moves the selection or its frame, it redraws.
+    void Press(TKeyCommand command, int32_t bit = -1)
+    {
+        if (keys.BoardKey(*game, {command, bit}))
+            game->DrawBoard();
+    }
     void Digit(int digit) { Press(TKeyCommand::ToggleBit, 8 - digit); }
     // The digits of the selected row's target, pressed left to right.
     void TypeTarget(int32_t row)
@@ -80,27 +85,27 @@ protected:
 
 TEST_F(KeyboardTest, SelectionMovesOverActiveRowsOnly)
 {
-    EXPECT_EQ(selection.Row(), -1) << "an empty board has no selection";
+    EXPECT_EQ(selection.Row(Board()), -1) << "an empty board has no selection";
     PlaceRow(0, 1, RowSolved);
     PlaceRow(1, 2);
     PlaceRow(2, 4, RowSolved);
     PlaceRow(3, 8);
     PlaceRow(4, 16);
-    EXPECT_EQ(selection.Row(), 1) << "the lowest active row";
+    EXPECT_EQ(selection.Row(Board()), 1) << "the lowest active row";
     struct Step {
         bool up;
         int32_t row;
     };
     for (const Step s : {Step{true, 3}, Step{true, 4}, Step{true, 4}, Step{false, 3}, Step{false, 1},
                          Step{false, 1}}) {
-        s.up ? selection.MoveUp() : selection.MoveDown();
-        EXPECT_EQ(selection.Row(), s.row);
+        s.up ? selection.MoveUp(Board()) : selection.MoveDown(Board());
+        EXPECT_EQ(selection.Row(Board()), s.row);
     }
     PlaceRow(0, 1); // an active row below: a step onto a solved row would fall back to it
-    selection.MoveUp();
-    ASSERT_EQ(selection.Row(), 3);
-    selection.MoveDown();
-    EXPECT_EQ(selection.Row(), 1) << "down over the solved row";
+    selection.MoveUp(Board());
+    ASSERT_EQ(selection.Row(Board()), 3);
+    selection.MoveDown(Board());
+    EXPECT_EQ(selection.Row(Board()), 1) << "down over the solved row";
 }
 
 TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
@@ -108,27 +113,27 @@ TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
     PlaceRow(0, 1);
     PlaceRow(1, 2);
     PlaceRow(2, 4);
-    selection.MoveUp();
-    selection.MoveUp();
-    ASSERT_EQ(selection.Row(), 2);
+    selection.MoveUp(Board());
+    selection.MoveUp(Board());
+    ASSERT_EQ(selection.Row(Board()), 2);
     game->Solve(0);
     Advance(1001); // row 0 leaves; the rows above move down
-    EXPECT_EQ(selection.Row(), 1) << "the row with 4, one place lower";
+    EXPECT_EQ(selection.Row(Board()), 1) << "the row with 4, one place lower";
     EXPECT_EQ(RowTarget[1], 4);
 
     game->Solve(1);
     Advance(1);
-    EXPECT_EQ(selection.Row(), 0) << "solved: back to the lowest active row";
-    selection.MoveUp();
-    EXPECT_EQ(selection.Row(), 0) << "the solved row above is skipped";
+    EXPECT_EQ(selection.Row(Board()), 0) << "solved: back to the lowest active row";
+    selection.MoveUp(Board());
+    EXPECT_EQ(selection.Row(Board()), 0) << "the solved row above is skipped";
     Advance(1000);
-    EXPECT_EQ(selection.Row(), 0);
+    EXPECT_EQ(selection.Row(Board()), 0);
 
     PlaceRow(1, 32);
-    selection.MoveUp();
-    ASSERT_EQ(selection.Row(), 1);
+    selection.MoveUp(Board());
+    ASSERT_EQ(selection.Row(Board()), 1);
     game->RemoveRow(1); // gone without being seen solved
-    EXPECT_EQ(selection.Row(), 0);
+    EXPECT_EQ(selection.Row(Board()), 0);
 }
 
 // A row below the selected one leaves: the selection moves down with its row, not staying at its place,
@@ -141,12 +146,12 @@ TEST_F(KeyboardTest, DigitsFollowTheSelectedRowWhenARowBelowLeaves)
     PlaceRow(3, 8);
     Press(TKeyCommand::SelectAbove);
     Press(TKeyCommand::SelectAbove);
-    ASSERT_EQ(keys.FramedRow(), 2);
+    ASSERT_EQ(keys.FramedRow(Board()), 2);
     game->Solve(0);
     Advance(1001);
     ASSERT_EQ(RowTarget[1], 4);
     ASSERT_EQ(RowTarget[2], 8);
-    EXPECT_EQ(keys.FramedRow(), 1);
+    EXPECT_EQ(keys.FramedRow(Board()), 1);
     Digit(6); // 4 is 2^2, the sixth tile
     EXPECT_EQ(RowBits[1][2], 1) << "the row of 4, one place lower";
     EXPECT_EQ(RowBits[2], TRowBits{}) << "not the row of 8 that came into its place";
@@ -168,10 +173,10 @@ TEST_F(KeyboardTest, DigitsPlayTheSelectedRowLikeClicks)
     EXPECT_EQ(RowBits[0][7], 0);
     EXPECT_EQ(RowBits[0][2], 1);
     Digit(3);
-    EXPECT_EQ(game->RemovalTimers().size(), 1u) << "the completing digit starts the removal";
+    EXPECT_EQ(game->RemovalsUnderWay(), 1) << "the completing digit starts the removal";
     Advance(1);
     EXPECT_EQ(game->FScore, 50);
-    EXPECT_EQ(keys.FramedRow(), 1) << "the row above is selected once this one is solved";
+    EXPECT_EQ(keys.FramedRow(Board()), 1) << "the row above is selected once this one is solved";
     TypeTarget(1);
     Advance(1);
     EXPECT_EQ(RowKind[1], RowSolved);
@@ -180,18 +185,18 @@ TEST_F(KeyboardTest, DigitsPlayTheSelectedRowLikeClicks)
 
 TEST_F(KeyboardTest, FrameShowsAfterABoardKeyThatActsAndHidesOnAClick)
 {
-    EXPECT_EQ(keys.FramedRow(), -1);
+    EXPECT_EQ(keys.FramedRow(Board()), -1);
     Digit(3); // on an empty board
     PlaceRow(0, 1);
-    EXPECT_EQ(keys.FramedRow(), -1) << "a key on an empty board does not count";
+    EXPECT_EQ(keys.FramedRow(Board()), -1) << "a key on an empty board does not count";
     Press(TKeyCommand::Pause);
-    EXPECT_EQ(keys.FramedRow(), -1) << "only digits and arrows are board keys";
+    EXPECT_EQ(keys.FramedRow(Board()), -1) << "only digits and arrows are board keys";
     const int draws = game->Draws;
     Press(TKeyCommand::SelectAbove);
-    EXPECT_EQ(keys.FramedRow(), 0) << "an arrow shows it, even where the selection cannot move";
+    EXPECT_EQ(keys.FramedRow(Board()), 0) << "an arrow shows it, even where the selection cannot move";
     EXPECT_EQ(game->Draws, draws + 1) << "and the board is redrawn with it";
     EXPECT_TRUE(keys.HideFrame());
-    EXPECT_EQ(keys.FramedRow(), -1);
+    EXPECT_EQ(keys.FramedRow(Board()), -1);
     EXPECT_FALSE(keys.HideFrame()) << "nothing left to hide";
 }
 
@@ -204,8 +209,8 @@ TEST_F(KeyboardTest, KeysDoNothingWhilePausedAfterTheEndOrOnSolvedRows)
     };
     const Case cases[] = {
         {"paused", [&] { game->HoldPause(TPauseHolder::Key); }, [&] { game->ReleasePause(TPauseHolder::Key); }},
-        {"game over", [] { GameOver = true; }, [] { GameOver = false; }},
-        {"only a solved row", [] { RowKind[0] = RowSolved; }, [] { RowKind[0] = RowActive; }},
+        {"game over", [&] { GameOver = true; }, [&] { GameOver = false; }},
+        {"only a solved row", [&] { RowKind[0] = RowSolved; }, [&] { RowKind[0] = RowActive; }},
     };
     PlaceRow(0, 1);
     for (const Case& c : cases) {
@@ -218,7 +223,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhilePausedAfterTheEndOrOnSolvedRows)
         EXPECT_EQ(RowBits[0], TRowBits{}) << c.state;
         EXPECT_EQ(game->Draws, draws) << c.state;
         c.leave();
-        EXPECT_EQ(keys.FramedRow(), -1) << c.state << ": ignored keys leave the frame hidden";
+        EXPECT_EQ(keys.FramedRow(Board()), -1) << c.state << ": ignored keys leave the frame hidden";
     }
     EXPECT_EQ(game->FScore, 0);
 }

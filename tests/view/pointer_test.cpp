@@ -9,11 +9,11 @@
 
 namespace {
 
+// The cells as the renderer draws the game's tiles.
+constexpr TCellGeometry Tiles{50, 62};
+
 TEST(HitAreas, ReleasePositionsMapToCells)
 {
-    ResetBoardState();
-    CellWidth = 50;
-    CellHeight = 62;
     struct Case {
         int x, y;
         int32_t row, bit;
@@ -27,11 +27,10 @@ TEST(HitAreas, ReleasePositionsMapToCells)
         {INT_MIN, INT_MAX, -1, -1}, {INT_MAX, INT_MIN, -1, -1},
     };
     for (const Case& c : cases) {
-        const TCellHit hit = CellAt(396, c.x, c.y);
+        const TCellHit hit = CellAt(Tiles, 396, c.x, c.y);
         EXPECT_EQ(hit.Row, c.row) << c.x << "," << c.y;
         EXPECT_EQ(hit.Row < 0 ? -1 : hit.Bit, c.bit) << c.x << "," << c.y;
     }
-    ResetBoardState();
 }
 
 class PointerTest : public EngineTest {
@@ -40,10 +39,14 @@ protected:
     {
         EngineTest::SetUp();
         game->AddTimer.SetEnabled(false);
-        CellWidth = 50;
-        CellHeight = 62;
     }
-    void Release(int x, int y) { PaintBox1MouseUp(*game, 396, x, y); }
+    // As the main window takes a release on the board.
+    void Release(int x, int y)
+    {
+        const TCellHit hit = CellAt(Tiles, 396, x, y);
+        if (hit.Row >= 0)
+            game->ToggleCell(hit.Row, hit.Bit);
+    }
 };
 
 TEST_F(PointerTest, ReleaseTogglesRedrawsThenJudges)

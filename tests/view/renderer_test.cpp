@@ -17,7 +17,6 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetBoardState();
         const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
         for (int i = 0; i < 6; ++i)
             cells[i] = LoadBitmapResource(QString::fromLatin1(names[i]));
@@ -25,13 +24,12 @@ protected:
         ASSERT_FALSE(background.isNull());
         buffer = QImage(578, 396, QImage::Format_RGB32);
     }
-    void TearDown() override { ResetBoardState(); }
 
     void SetRow(int row, uint8_t kind, int32_t target, int32_t value)
     {
-        RowKind[row] = kind;
-        RowTarget[row] = target;
-        NumberToBits(value, RowBits[row]);
+        board.RowKind[row] = kind;
+        board.RowTarget[row] = target;
+        NumberToBits(value, board.RowBits[row]);
     }
 
     // The tiles of a row, leftmost first, recognised by exact comparison with the six images.
@@ -64,6 +62,7 @@ protected:
         return false;
     }
 
+    TBoard board;
     TBoardRenderer renderer;
     TCellImages cells;
     QImage background;
@@ -72,10 +71,10 @@ protected:
 
 TEST_F(RendererTest, EmptyBoardShowsTheBackgroundAlone)
 {
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     EXPECT_EQ(buffer, background.copy(0, 0, 578, 396));
-    EXPECT_EQ(CellWidth, 50);
-    EXPECT_EQ(CellHeight, 62);
+    EXPECT_EQ(renderer.Geometry().CellWidth, 50);
+    EXPECT_EQ(renderer.Geometry().CellHeight, 62);
 }
 
 // Cut to the buffer's size, the background is the empty board: the buffer shares it, and a later frame
@@ -84,16 +83,16 @@ TEST_F(RendererTest, AnEmptyBoardSharesABackgroundOfItsSizeThatLaterFramesLeaveA
 {
     const QImage original = background.copy(0, 0, 578, 396);
     QImage cut = original.copy();
-    renderer.Draw(buffer, cells, cut);
+    renderer.Draw(buffer, board, cells, cut);
     EXPECT_EQ(buffer, original);
     EXPECT_EQ(buffer.constBits(), cut.constBits()) << "no pixels of its own";
     SetRow(0, RowActive, 37, 36);
-    renderer.Draw(buffer, cells, cut);
+    renderer.Draw(buffer, board, cells, cut);
     renderer.DrawSelection(buffer, 0);
     EXPECT_EQ(cut, original) << "the background stays as it was";
     EXPECT_NE(buffer, original);
-    RowKind[0] = RowEmpty;
-    renderer.Draw(buffer, cells, cut);
+    board.RowKind[0] = RowEmpty;
+    renderer.Draw(buffer, board, cells, cut);
     EXPECT_EQ(buffer, original);
     renderer.DrawPauseCover(buffer, cut);
     EXPECT_EQ(cut, original) << "nor does the pause cover draw on it";
@@ -115,7 +114,7 @@ TEST_F(RendererTest, TileKindsPerColumn)
     };
     for (const Case& c : cases) {
         SetRow(0, c.kind, c.target, c.value);
-        renderer.Draw(buffer, cells, background);
+        renderer.Draw(buffer, board, cells, background);
         EXPECT_EQ(TilesOfRow(0), c.tiles) << c.target << "/" << c.value;
     }
 }
@@ -124,7 +123,7 @@ TEST_F(RendererTest, NumbersStandAtTheirEdges)
 {
     SetRow(0, RowActive, 37, 36);
     SetRow(1, RowActive, 200, 0);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     EXPECT_TRUE(InkIn(0, 40, 77, true)) << "the target ends at x = 77";
     EXPECT_FALSE(InkIn(0, 77, 80, true));
     EXPECT_TRUE(InkIn(0, 507, 578, false)) << "the current value starts at x = 507";
@@ -145,10 +144,10 @@ TEST_F(RendererTest, TheTargetIsWhiteAndTheValueGrey)
     };
     const QRect targetBand(0, 396 - 65 + 15, 77, 36), valueBand(507, 396 - 65 + 15, 71, 36);
     const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     ASSERT_EQ(count(targetBand, white) + count(valueBand, grey), 0) << "the background has neither colour";
     SetRow(0, RowActive, 188, 148);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     EXPECT_GT(count(targetBand, white), 30);
     EXPECT_GT(count(valueBand, grey), 30);
 }
@@ -157,10 +156,10 @@ TEST_F(RendererTest, SixRowsReachTheTopAndNothingAboveAGap)
 {
     for (int r = 0; r < 6; ++r)
         SetRow(r, RowActive, 1 << r, 0);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     EXPECT_EQ(buffer.copy(80, 6, 50, 62), cells[ciZero]);
-    RowKind[2] = RowEmpty;
-    renderer.Draw(buffer, cells, background);
+    board.RowKind[2] = RowEmpty;
+    renderer.Draw(buffer, board, cells, background);
     EXPECT_EQ(TilesOfRow(1)[0], ciZero);
     EXPECT_EQ(TilesOfRow(3)[0], -1) << "rows above the first empty one are not drawn";
 }
@@ -213,7 +212,7 @@ TEST_F(RendererTest, NumbersKeepEveryPixelOfTheirWholeTextCell)
         TBoardRenderer fresh;
         for (int value = 1; value <= 255; ++value) {
             SetRow(0, RowActive, value, value);
-            fresh.Draw(drawn, scaledCells, scaledBackground);
+            fresh.Draw(drawn, board, scaledCells, scaledBackground);
             QFont font(QStringLiteral("Courier New"));
             font.setPixelSize(32);
             font.setBold(true);
@@ -241,7 +240,7 @@ TEST_F(RendererTest, SelectionFrameFillsTheGapsAroundTheRowsTiles)
     for (int r = 0; r < 6; ++r)
         SetRow(r, RowActive, 1 << r, 1);
     for (int row : {0, 3, 5}) {
-        renderer.Draw(buffer, cells, background);
+        renderer.Draw(buffer, board, cells, background);
         const QImage plain = buffer.copy();
         renderer.DrawSelection(buffer, row);
         const int top = 396 - (row + 1) * 65;
@@ -261,7 +260,7 @@ TEST_F(RendererTest, SelectionFrameFillsTheGapsAroundTheRowsTiles)
         EXPECT_EQ(changed, 0) << "row " << row << ": nothing but the ring changes";
         EXPECT_EQ(TilesOfRow(row)[0], ciZero) << "the tiles stay whole";
     }
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     const QImage plain = buffer.copy();
     renderer.DrawSelection(buffer, -1);
     EXPECT_EQ(buffer, plain) << "no selection, no frame";
@@ -282,7 +281,7 @@ TEST_F(RendererTest, PauseCoverShowsTheWordHowToGoOnTheLinkAndTheKeysOnly)
 {
     for (int r = 0; r < 6; ++r)
         SetRow(r, RowActive, 1 << r, 1);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     renderer.DrawPauseCover(buffer, background);
     const QImage field = background.copy(0, 0, 578, 396);
     const QRect word = InkWithin(buffer, field, QRect(0, 100, 578, 110));
@@ -350,19 +349,19 @@ TEST_F(RendererTest, AWrongOneGetsItsTileOnlyWhenOneIsGivenAndOnlyInAnActiveRow)
     wrong.fill(Qt::magenta);
     SetRow(0, RowActive, 0b00000100, 0b10000100);
     SetRow(1, RowSolved, 0b00000100, 0b00000100);
-    renderer.Draw(buffer, cells, background);
+    renderer.Draw(buffer, board, cells, background);
     const std::vector<int> plain = TilesOfRow(0);
     EXPECT_EQ(plain[0], ciOne) << "without the tile, a wrong 1 is any 1";
-    renderer.Draw(buffer, cells, background, &wrong);
+    renderer.Draw(buffer, board, cells, background, &wrong);
     EXPECT_EQ(buffer.copy(80, 396 - 65, 50, 62), wrong);
     std::vector<int> marked = TilesOfRow(0);
     marked[0] = plain[0];
     EXPECT_EQ(marked, plain) << "every other tile stays";
     EXPECT_EQ(TilesOfRow(1)[5], ciOneSolved);
-    EXPECT_TRUE(WrongOne(0, 7));
-    EXPECT_FALSE(WrongOne(0, 2)) << "a right 1";
-    EXPECT_FALSE(WrongOne(0, 6)) << "a 0";
-    EXPECT_FALSE(WrongOne(1, 2)) << "a solved row";
+    EXPECT_TRUE(WrongOne(board, 0, 7));
+    EXPECT_FALSE(WrongOne(board, 0, 2)) << "a right 1";
+    EXPECT_FALSE(WrongOne(board, 0, 6)) << "a 0";
+    EXPECT_FALSE(WrongOne(board, 1, 2)) << "a solved row";
 }
 
 // The same board at a pixel ratio of 1 and of 2: the buffer holds the device's pixels, every position is logical.
@@ -370,7 +369,6 @@ class RendererAtRatio : public ::testing::TestWithParam<qreal> {
 protected:
     void SetUp() override
     {
-        ResetBoardState();
         ratio = GetParam();
         const char* names[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
         for (int i = 0; i < 6; ++i)
@@ -379,13 +377,12 @@ protected:
         buffer = QImage(qRound(578 * ratio), qRound(396 * ratio), QImage::Format_RGB32);
         buffer.setDevicePixelRatio(ratio);
     }
-    void TearDown() override { ResetBoardState(); }
 
     void SetRow(int row, uint8_t kind, int32_t target, int32_t value)
     {
-        RowKind[row] = kind;
-        RowTarget[row] = target;
-        NumberToBits(value, RowBits[row]);
+        board.RowKind[row] = kind;
+        board.RowTarget[row] = target;
+        NumberToBits(value, board.RowBits[row]);
     }
     // A logical rectangle in the buffer's device pixels.
     QRect Device(const QRect& logical) const
@@ -404,6 +401,7 @@ protected:
     }
 
     qreal ratio = 1;
+    TBoard board;
     TBoardRenderer renderer;
     TCellImages cells;
     QImage background;
@@ -421,7 +419,7 @@ TEST_P(RendererAtRatio, ANumberKeepsItsColourAsTargetAndAsValue)
     for (const auto& f : frames) {
         SCOPED_TRACE(std::to_string(f.target) + "/" + std::to_string(f.value));
         SetRow(0, f.target == f.value ? RowSolved : RowActive, f.target, f.value);
-        renderer.Draw(buffer, cells, background);
+        renderer.Draw(buffer, board, cells, background);
         EXPECT_GT(Count(targetBand, white), 10);
         EXPECT_EQ(Count(targetBand, grey), 0);
         EXPECT_GT(Count(valueBand, grey), 10);
@@ -436,7 +434,7 @@ TEST_P(RendererAtRatio, SelectionFrameRingsTheRowInLogicalPixels)
         SetRow(r, RowActive, 1 << r, 1);
     for (int row : {0, 5}) {
         SCOPED_TRACE(row);
-        renderer.Draw(buffer, cells, background);
+        renderer.Draw(buffer, board, cells, background);
         const QImage plain = buffer.copy();
         renderer.DrawSelection(buffer, row);
         const QRect outer = Device(QRect(78, 396 - (row + 1) * 65 - 2, 425, 66));

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <unordered_map>
 
-#include "ui/clock.h"
+#include "core/clock.h"
 
 class QtClock : public QObject, public Clock {
 public:
@@ -16,6 +16,7 @@ public:
     void Sleep(int ms) override;
     void ProcessMessages() override;
     void WaitForEvents(int ms) override;
+    void Post(std::function<void()> call) override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;

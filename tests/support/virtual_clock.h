@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "ui/clock.h"
+#include "core/clock.h"
 
 class VirtualClock : public Clock {
 public:
@@ -19,6 +19,8 @@ public:
     void ProcessMessages() override;
     // Lets the given time pass, firing what falls due on the way.
     void WaitForEvents(int ms) override { Advance(ms); }
+    // Runs the call as an event at the present virtual time, after the handler in progress.
+    void Post(std::function<void()> call) override { At(FNow, std::move(call)); }
 
     int64_t Now() const { return FNow; }
     // Lets time pass, firing due timers and scheduled actions in time order (nested handlers included).

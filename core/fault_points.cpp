@@ -1,9 +1,9 @@
 // The armed places of the fault seam: a plain set, empty in the program.
-#include "ui/fault_points.h"
+#include "core/fault_points.h"
 
 #include <set>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 namespace {
 

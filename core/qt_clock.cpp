@@ -1,5 +1,5 @@
 // QtClock: countdowns are QObject timers; waiting lets the event loop run.
-#include "ui/qt_clock.h"
+#include "core/qt_clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +8,8 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "ui/timer.h"
+#include "core/errors.h"
+#include "core/timer.h"
 
 void QtClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
 
@@ -54,6 +55,11 @@ void QtClock::WaitForEvents(int ms)
     wake.start(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtClock::Post(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, [call = std::move(call)] { Guarded(call); }, Qt::QueuedConnection);
 }
 
 void QtClock::timerEvent(QTimerEvent* event)

@@ -1,13 +1,13 @@
 // VirtualClock: a deterministic event loop over virtual milliseconds.
-#include "ui/virtual_clock.h"
+#include "tests/support/virtual_clock.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-#include "ui/errors.h"
-#include "ui/timer.h"
+#include "core/errors.h"
+#include "core/timer.h"
 
 void VirtualClock::Arm(TTimer& timer, int intervalMs) { ArmAfter(timer, intervalMs, intervalMs); }
 

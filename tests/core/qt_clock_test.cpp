@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <vector>
 
-#include "ui/qt_clock.h"
-#include "ui/timer.h"
+#include "core/qt_clock.h"
+#include "core/timer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The modal runner in force.
-#include "ui/modal.h"
+#include "core/modal.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ui/errors.h"
+#include "core/errors.h"
 
 template <class F>
 class ScopeGuard {

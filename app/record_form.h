@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/random.h"
 #include "records/not_kept.h"
 #include "records/record_file.h"
 #include "records/record_place.h"
@@ -42,6 +43,12 @@ public:
     // Where the run's best score comes from; with none it reads 0.
     void SetBestScoreSource(std::function<int32_t()> source) { FBestScoreSource = std::move(source); }
 
+    // The game's generator, which every read and write of the table leaves where scrambling it would; with
+    // none handed in, the window moves one of its own.
+    void SetGenerator(TRandom& random) { FRandom = &random; }
+    // The dialog that asks the name; with none handed in, the window makes one of its own when first needed.
+    void SetNameForm(TNameForm& form) { FNameForm = &form; }
+
     const TRecordLines& Records() const { return FRecords; }
 
 private:
@@ -53,15 +60,15 @@ private:
     void TellNotKept(TNotKept why);
 
     TRecordLines FRecords;
+    TRandom FOwnRandom;
+    TRandom* FRandom = &FOwnRandom;
     std::optional<TRecordPlace> FPlace;
     std::function<TRecordPlace()> FPlaceSource;
     TLockLimits FLimits;
     // Why the last load found that no result could be kept now.
     TTableTrouble FTrouble;
     std::function<int32_t()> FBestScoreSource;
-    // Used only when the program made no name dialog of its own.
+    TNameForm* FNameForm = nullptr;
     std::unique_ptr<TNameForm> FOwnNameForm;
 };
 
-// The one records window of the process; program entry creates it.
-extern TRecordForm* RecordForm;

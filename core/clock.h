@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class TTimer;
 
@@ -25,6 +26,8 @@ public:
     virtual void ProcessMessages() = 0;
     // Handles events as they arrive for the given time, then returns.
     virtual void WaitForEvents(int ms) = 0;
+    // Runs the call as an event of its own, once the handler in progress has returned.
+    virtual void Post(std::function<void()> call) = 0;
 };
 
 // The clock in force: Qt's event loop in the program, a virtual clock in tests.

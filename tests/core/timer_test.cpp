@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted.h"
-#include "ui/timer.h"
+#include "core/timer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/tobject.h"
+#include "core/tobject.h"
 
 class Clock;
 
@@ -28,6 +28,8 @@ public:
     void Pause();
     void Resume();
     bool Paused() const { return FPaused; }
+    // Whether its tick handler is running now: a timer must not be destroyed from inside its own tick.
+    bool Ticking() const { return FTicking > 0; }
 
     // Frees a timer made with new; inside its own tick the timer goes once the handler has returned.
     void Free();

@@ -1,11 +1,10 @@
-// TNameForm.
-#include "records/name_form.h"
+// The name dialog: the prompt, and the name as the table stores it.
+#include "app/name_form.h"
 
 #include <utility>
 
 #include "records/codepage.h"
 
-TNameForm* NameForm = nullptr;
 
 namespace {
 
@@ -20,7 +19,7 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    Label1->adjustSize();
+    PromptLabel->adjustSize();
     // A set position keeps the dialog where it is instead of being centred when shown.
     move(ScreenLeft, ScreenTop);
 }
@@ -28,20 +27,14 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
 std::string TNameForm::AskName()
 {
     // Recalled once: later prompts of the run offer what the edit kept.
-    if (const auto recall = std::exchange(FRecall, nullptr))
+    if (const auto recall = std::exchange(FMemory.Recall, nullptr))
         if (const std::optional<QString> name = recall())
             NameEdit->setText(*name);
     // Typing replaces the name offered, as it is selected when the dialog opens.
     NameEdit->selectAll();
     NameEdit->setFocus();
     ShowModal(*this);
-    if (FKeep)
-        FKeep(NameEdit->text());
+    if (FMemory.Keep)
+        FMemory.Keep(NameEdit->text());
     return EncodeCp1251(NameEdit->text());
-}
-
-void TNameForm::SetNameMemory(std::function<std::optional<QString>()> recall, std::function<void(const QString&)> keep)
-{
-    FRecall = std::move(recall);
-    FKeep = std::move(keep);
 }

@@ -1,7 +1,7 @@
 // Which clock is in force.
-#include "ui/clock.h"
+#include "core/clock.h"
 
-#include "ui/qt_clock.h"
+#include "core/qt_clock.h"
 
 namespace {
 

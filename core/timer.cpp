@@ -1,8 +1,8 @@
 // TTimer: runs a countdown only while enabled, with a positive interval and a handler.
-#include "ui/timer.h"
+#include "core/timer.h"
 
-#include "ui/clock.h"
-#include "ui/errors.h"
+#include "core/clock.h"
+#include "core/errors.h"
 
 TTimer::TTimer() : FClock(TheClock()) {}
 

@@ -1,5 +1,5 @@
-// TRecordForm.
-#include "records/record_form.h"
+// The records window: loading and showing the table, and entering a finished game's result.
+#include "app/record_form.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -8,15 +8,12 @@
 #include <algorithm>
 
 #include "records/codepage.h"
-#include "records/name_form.h"
+#include "app/name_form.h"
+#include "records/record_ranking.h"
 #include "records/table_store.h"
 #include "ui/scaled_pictures.h"
 
-TRecordForm* RecordForm = nullptr;
-
 namespace {
-
-constexpr size_t TableSize = 10;
 
 // The window shows about twelve lines of twenty characters. A damaged file of a megabyte would
 // take the label seconds to lay out at every repaint, so it gets no more than could ever be seen.
@@ -32,27 +29,6 @@ QString ShownTable(const TRecordLines& lines)
     return DecodeCp1251(JoinRecords(shown));
 }
 
-// The first line that scores strictly lower than the result: the place the result takes.
-TRecordLines::const_iterator FirstLower(const TRecordLines& lines, int32_t score)
-{
-    return std::find_if(lines.begin(), lines.end(), [score](const std::string& each) { return LineScore(each) < score; });
-}
-
-// Inserts the new line at its place, keeping at most ten lines by dropping the last one once; false when
-// no line scores lower.
-bool InsertResult(TRecordLines& lines, int32_t score, const std::string& line)
-{
-    const auto lower = FirstLower(lines, score);
-    if (lower == lines.end())
-        return false;
-    lines.insert(lower, line);
-    if (lines.size() > TableSize)
-        lines.pop_back();
-    return true;
-}
-
-bool EarnsAPlace(const TRecordLines& lines, int32_t score) { return FirstLower(lines, score) != lines.end(); }
-
 } // namespace
 
 TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
@@ -62,11 +38,11 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // A table taller than the space between the panels runs under them, not over them.
-    Panel1->raise();
-    Panel2->raise();
+    BestPanel->raise();
+    HeadingPanel->raise();
     // Without the picture the window's own colour shows through.
     ShowPicturesWhenShown(*this, [this] {
-        Image1->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
+        RecordsPicture->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
     });
     FormCreate();
 }
@@ -93,13 +69,15 @@ const TRecordPlace& TRecordForm::Place()
 void TRecordForm::LoadRecords()
 {
     TTableOutcome table = ReadRecordTable(Place(), FLimits);
+    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
     FRecords = std::move(table.Lines);
     FTrouble = table.Trouble;
 }
 
 void TRecordForm::SaveRecords()
 {
-    UpdateRecordTable(Place(), ReplaceWith(FRecords), &FRecords, FLimits);
+    const TTableOutcome table = UpdateRecordTable(Place(), ReplaceWith(FRecords), &FRecords, FLimits);
+    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
 }
 
 void TRecordForm::AddResult(int32_t score)
@@ -117,6 +95,7 @@ void TRecordForm::AddResult(int32_t score)
     bool entered = false;
     const auto enter = [&](TRecordLines& lines) { return entered = InsertResult(lines, score, line); };
     TTableOutcome table = UpdateRecordTable(Place(), enter, &FRecords, FLimits);
+    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
     FRecords = std::move(table.Lines);
     if (entered && table.Trouble)
         TellNotKept(*table.Trouble);
@@ -136,8 +115,8 @@ void TRecordForm::ShowRecords()
 
 TNameForm& TRecordForm::TheNameForm()
 {
-    if (NameForm)
-        return *NameForm;
+    if (FNameForm)
+        return *FNameForm;
     if (!FOwnNameForm)
         FOwnNameForm = std::make_unique<TNameForm>();
     return *FOwnNameForm;

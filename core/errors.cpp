@@ -1,5 +1,5 @@
 // The application's error handler: a message box in Russian unless a test installed its own.
-#include "ui/errors.h"
+#include "core/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>

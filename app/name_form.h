@@ -1,0 +1,24 @@
+// The name dialog: asks the player's name for a new line of the record table.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/name_memory.h"
+#include "ui/form.h"
+#include "ui_name_form.h"
+
+class TNameForm : public TForm, public Ui::TNameForm {
+    Q_OBJECT
+public:
+    explicit TNameForm(QWidget* parent = nullptr);
+
+    // Shows the dialog modally; returns the edit's text in code page 1251 however the dialog was closed.
+    std::string AskName();
+    // Where the name entered last is kept between runs; with none, each run starts from the layout's name.
+    void SetNameMemory(TNameMemory memory) { FMemory = std::move(memory); }
+
+private:
+    TNameMemory FMemory;
+};
+
