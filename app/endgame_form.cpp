@@ -1,4 +1,4 @@
-// TEndGameForm.
+// The end dialog: the score, the result picture, and the two buttons' answers.
 #include "app/endgame_form.h"
 
 #include <QPixmap>

@@ -1,4 +1,4 @@
-// THelpForm.
+// The rules window: its text, its picture read when first shown, and its OK button.
 #include "app/help_form.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-// TzvURLLabel.
+// The link label: its look, its protocol prefix, and the desktop's open on a click.
 #include "app/zv_url_label.h"
 
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-// TFontWarmUp.
+// The font warm-up: the thread that fills the font database, joined when the window is made.
 #include "ui/font_warm_up.h"
 
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-// TForm.
+// The secondary windows' base: closing by any way but OK gives Cancel, and hiding is told.
 #include "ui/form.h"
 
 #include <QHideEvent>

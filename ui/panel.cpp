@@ -1,4 +1,4 @@
-// TPanel.
+// The panel: its colour handed to its controls, and its bevel painted over its background.
 #include "ui/panel.h"
 
 #include <QPainter>

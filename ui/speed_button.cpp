@@ -1,4 +1,4 @@
-// TSpeedButton.
+// The flat button: its hover and press states, and the bevel and picture it paints for them.
 #include "ui/speed_button.h"
 
 #include <QPainter>

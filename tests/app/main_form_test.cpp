@@ -660,6 +660,7 @@ TEST_F(MainFormTest, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
 
 TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
 {
+    Records(); // the result goes to a table of the test's own
     form->show();
     for (int32_t row = 0; row < BoardRows; ++row)
         PlaceRow(row, 1 << row);
@@ -676,6 +677,50 @@ TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
     EXPECT_EQ(FRowCount, 1) << "the next game began";
     EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), plainCaption);
+}
+
+// The tick that fills the board opens nothing; from then until the end dialog is answered, nothing the player
+// does reaches the game, and no row comes.
+TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
+{
+    Records(); // the result goes to a table of the test's own
+    form->show();
+    AddTimer.SetEnabled(true);
+    for (int32_t row = 0; row < BoardRows; ++row)
+        PlaceRow(row, 3 << row);
+    std::vector<std::string> order;
+    const auto tryEverything = [&] {
+        Key(Qt::Key_P);
+        Key(Qt::Key_N, Qt::ControlModifier);
+        Key(Qt::Key_H, Qt::ControlModifier);
+        form->ScoreBtn->click();
+        form->HelpBtn->click();
+        form->close();
+        Release(Qt::LeftButton, 100, 350);
+    };
+    // Just after the tick at 1 s that finds the board full, before anything else the event loop has.
+    world.Clock.At(1000, [&] {
+        ASSERT_TRUE(game.GameOver());
+        order.push_back(world.Modal.Shown() == 0 ? "tick returned with nothing shown" : "shown inside the tick");
+        tryEverything();
+    });
+    world.Modal.Then([&](QDialog& dialog) {
+        order.push_back(dialog.objectName().toStdString());
+        tryEverything();
+        world.Clock.Advance(30000); // the dialog stays open a while
+        EXPECT_EQ(world.Clock.DueTime(AddTimer), -1) << "the add timer is held";
+        return mrOk;
+    });
+    world.Clock.Advance(5000);
+    EXPECT_EQ(order, (std::vector<std::string>{"tick returned with nothing shown", "TEndGameForm"}));
+    EXPECT_EQ(world.Modal.Shown(), 1) << "no other window opened";
+    EXPECT_FALSE(game.Paused());
+    EXPECT_TRUE(form->isVisible()) << "the close box did nothing";
+    EXPECT_FALSE(form->Windows().HelpIfMade() && form->Windows().HelpIfMade()->isVisible());
+    EXPECT_EQ(FRowCount, 1) << "play again: the new game's first row at once";
+    EXPECT_EQ(RowBits[0], TRowBits{}) << "the click reached no cell";
+    const int64_t answered = world.Clock.Now();
+    EXPECT_EQ(world.Clock.DueTime(AddTimer), answered + 5000) << "its second row one interval later";
 }
 
 TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
