@@ -273,7 +273,7 @@ void TMainForm::NewGameClick()
     {
         FGame.HoldPause(TPauseHolder::NewGameWindow);
         ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow); });
-        chosen = FWindows.NewGame().Choose();
+        chosen = FWindows.NewGame().Choose(FGame.Options());
     }
     if (chosen)
         FGame.StartGame(*chosen);

@@ -65,7 +65,7 @@ protected:
     QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
     QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
 
-    // The new-game window remembers its choice in a folder of the test's own.
+    // Whatever a window keeps in the player's settings goes to a folder of the test's own.
     QTemporaryDir settings;
     const bool settingsHere =
         (QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()), true);
@@ -603,7 +603,6 @@ TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
     EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
     EXPECT_EQ(world.Clock.DueTime(AddTimer), world.Clock.Now() + 5000);
-    EXPECT_EQ(ReadLastChoice(), (TGameOptions{TGameKind::Practice, 3})) << "remembered for the next time";
 
     world.Modal.Then([](QDialog& dialog) {
         EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
@@ -734,6 +733,21 @@ TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeve
     EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
     EXPECT_FALSE(practice.Game().GameOver());
     EXPECT_TRUE(practice.Game().PaceTimer().Enabled());
+}
+
+TEST_F(MainFormTest, TheNewGameWindowOffersTheGameAskedForAtStart)
+{
+    form.reset();
+    for (const TGameOptions& asked : {TGameOptions{TGameKind::Practice, 0}, TGameOptions{TGameKind::Record, 9}}) {
+        SCOPED_TRACE(asked.StartLevel);
+        TMainForm started(asked);
+        world.Modal.Then([&](QDialog& dialog) {
+            EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), asked);
+            return mrCancel;
+        });
+        QTest::keyClick(&started, Qt::Key_N, Qt::ControlModifier);
+    }
+    EXPECT_EQ(world.Modal.Shown(), 2);
 }
 
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)
