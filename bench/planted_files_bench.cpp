@@ -26,6 +26,7 @@
 #include "bench/summary.h"
 #include "core/modal.h"
 #include "records/table_store.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TMeasured EndAGame(const QString& path)
     ResetPeak();
     const long before = StatusKib("VmRSS:");
     const auto start = Clock::now();
-    form.AddResult(20000);
+    AddResultAndWait(form, 20000);
     const long peak = StatusKib("VmHWM:");
     SetModalRunner(nullptr);
     const auto end = first.At.value_or(Clock::now());

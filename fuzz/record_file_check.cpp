@@ -11,6 +11,7 @@
 #include "records/codepage.h"
 #include "app/name_form.h"
 #include "app/record_form.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
     const bool asks = lowerIn(first) != first.end();
     FAsked = 0;
     FTold = 0;
-    FForm->AddResult(in.Score);
+    AddResultAndWait(*FForm, in.Score);
     if (FTold != 0)
         return "a result on a readable, writable table was not kept";
     if (FAsked != (asks ? 1 : 0))

@@ -84,7 +84,7 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
         std::optional<TRecordLines> lines = LockedLines(place, lock);
         if (!lines)
             return WithoutTheTable(change, fallback, TNotKept::Unreadable);
-        TTableOutcome out{std::move(*lines), {}};
+        TTableOutcome out{std::move(*lines), {}, true};
         const bool changed = change(out.Lines);
         // What stops a write is found before any write is tried, and told also when nothing needed writing.
         if (lock.TableExists() && !lock.TableWritable())

@@ -13,6 +13,9 @@ struct TTableOutcome {
     TRecordLines Lines;
     // Why a result could not be kept in this table now; set also when nothing needed writing.
     TTableTrouble Trouble;
+    // Whether the lines are the table itself (or, for a missing file, its starting table): only then can a
+    // result be compared with them. Without the table they are what the caller last saw, or the defaults.
+    bool Read = false;
 };
 
 // Changes the lines read from disk; returns whether it changed them.

@@ -61,6 +61,12 @@ protected:
         return records;
     }
 
+    // A window opened from the main one is shown once the table is read, on a worker for the records window.
+    static bool Shown(const QWidget& window)
+    {
+        return QTest::qWaitFor([&] { return window.isVisible(); }, 60000);
+    }
+
     // The tile drawn in place k (0 leftmost) of the bottom row.
     QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
     QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
@@ -196,6 +202,7 @@ TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.open();
+        ASSERT_TRUE(Shown(c.window));
         ASSERT_TRUE(game.Paused());
         QHideEvent byTheDesktop;
         QSpontaneKeyEvent::setSpontaneous(&byTheDesktop);
@@ -211,7 +218,8 @@ TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
     TRecordForm& records = Records();
     game.AddScore(250);
     form->ScoreBtn->click();
-    EXPECT_TRUE(records.isVisible());
+    EXPECT_TRUE(game.Paused()) << "held while the table is read";
+    ASSERT_TRUE(Shown(records));
     EXPECT_EQ(records.ThisLabel->text().toStdString(), "Ваш рекорд: 250");
     EXPECT_TRUE(QFile::exists(tables.filePath(QStringLiteral("zelmar.dat"))));
 }
@@ -390,7 +398,7 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     Key(Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
     Key(Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(records.isVisible());
+    EXPECT_TRUE(Shown(records));
     world.Clock.Advance(5000);
     Key(Qt::Key_P);
     EXPECT_TRUE(game.Paused()) << "both windows still hold the pause";
@@ -665,15 +673,18 @@ TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
     for (int32_t row = 0; row < BoardRows; ++row)
         PlaceRow(row, 1 << row);
     world.Modal.Then([&](QDialog&) {
+        // The dialog's own event loop takes what the window system says of the change meanwhile.
         form->showMinimized();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(game.Paused());
         EXPECT_EQ(form->windowTitle(), plainCaption);
         form->showNormal();
+        QCoreApplication::processEvents();
         return mrOk;
     });
     game.AddTimerTimer(&AddTimer);
     world.Clock.ProcessMessages();
-    EXPECT_EQ(world.Modal.Shown(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() == 1; }, 60000)) << "the table is read first";
     EXPECT_EQ(FRowCount, 1) << "the next game began";
     EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), plainCaption);
@@ -712,6 +723,7 @@ TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
         return mrOk;
     });
     world.Clock.Advance(5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.GameOver(); }, 60000)) << "the table is read first";
     EXPECT_EQ(order, (std::vector<std::string>{"tick returned with nothing shown", "TEndGameForm"}));
     EXPECT_EQ(world.Modal.Shown(), 1) << "no other window opened";
     EXPECT_FALSE(game.Paused());

@@ -12,6 +12,7 @@
 #include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
             prompt.NameEdit->setText(typed);
             return mrOk;
         });
-        records.AddResult(score);
+        AddResultAndWait(records, score);
         EXPECT_EQ(world.Modal.Shown(), 1) << "one prompt";
         return offered;
     }

@@ -15,6 +15,7 @@
 #include "tests/records/private_mounts.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(RecordFullDisk, ARealFullDiskIsToldInItsOwnWordsAndTheTableStaysWhole)
         world.Modal.Then(TypedName(QString(5000, QChar(u'я'))));
         QString told;
         world.Modal.Then(Told(told));
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 2);
         EXPECT_EQ(told, NotKeptSentence(TNotKept::DiskFull, table));
         EXPECT_EQ(ReadBytes(table), before);

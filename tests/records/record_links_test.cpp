@@ -18,6 +18,7 @@
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInAFolderOthersMayWrite)
         form.SetRecordPath(table);
         QString told;
         world.Modal.Then(c.outcome == Refused ? Told(told) : TypedName(QStringLiteral("Root")));
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << "the link itself stays";
         TRecordLines lines;

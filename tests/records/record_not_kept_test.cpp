@@ -17,6 +17,7 @@
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
             scene.SizeLimit.reset();
             return Told(told)(dialog);
         });
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
         EXPECT_EQ(told, NotKeptSentence(c.why, form.RecordPath()));
         if (!scene.NoHome) {
@@ -246,8 +247,8 @@ TEST(RecordNotKept, AResultBelowTheTableOrAViewOfTheTableTellsNothing)
     ScriptedWorld world;
     TRecordForm form;
     form.SetRecordPath(path);
-    form.AddResult(100);
-    form.ShowRecords();
+    AddResultAndWait(form, 100);
+    ShowRecordsAndWait(form);
     EXPECT_EQ(world.Modal.Shown(), 0);
     EXPECT_EQ(form.Records(), DefaultRecords());
 }
@@ -268,7 +269,7 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
     });
     TRecordForm form;
     form.SetRecordPath(path);
-    form.AddResult(20000);
+    AddResultAndWait(form, 20000);
     EXPECT_EQ(world.Modal.Shown(), 1) << "the prompt, and no message after it: ranking below ten is no loss";
     EXPECT_EQ(form.Records(), better);
 }

@@ -12,6 +12,7 @@
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
         TRecordForm form;
         form.SetRecordPath(path);
         // Above every line of the default table too, so that ranking against the defaults would store it.
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(world.Modal.Shown(), 1);
@@ -94,7 +95,7 @@ TEST(RecordPermissions, ShowingAnUnreadableTableShowsTheDefaultsAndWritesNothing
     ScriptedWorld world;
     TRecordForm form;
     form.SetRecordPath(path);
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), DefaultRecords());
     ASSERT_TRUE(QFile::setPermissions(path, ReadWrite));
     EXPECT_EQ(ReadBytes(path), before);
@@ -131,7 +132,7 @@ TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
         world.Modal.Then(TypedName(QStringLiteral("New")));
         TRecordForm form;
         form.SetRecordPath(path);
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(Scrambled(ReadBytes(path)), JoinRecords(after)) << "not a byte of the old table is left";

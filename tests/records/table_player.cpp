@@ -21,6 +21,7 @@
 #include "records/table_lock.h"
 #include "core/modal.h"
 #include "records/table_store.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void AddOne()
     const long before = PeakKib();
     QElapsedTimer took;
     took.start();
-    form.AddResult(qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
+    AddResultAndWait(form, qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
     const qint64 ms = took.elapsed();
     const long grew = PeakKib() - before;
     SetModalRunner(nullptr);

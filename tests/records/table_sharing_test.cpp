@@ -19,6 +19,7 @@
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
         form.SetLockLimits(limits);
         QString told;
         world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.killed) {
             EXPECT_EQ(form.Records().front(), "20000 After");
@@ -290,7 +291,7 @@ TEST(TableSharing, ALockFileOfAnEarlierVersionIsLeftAloneAndHoldsNoGameUp)
         limits.Wait = std::chrono::milliseconds(1500);
         form.SetLockLimits(limits);
         world.Modal.Then(TypedName(QStringLiteral("After")));
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         TRecordLines lines;
         ASSERT_TRUE(LoadRecordFile(path, lines));
