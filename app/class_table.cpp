@@ -1,6 +1,7 @@
 // The system scope of the settings, read here alone and only when the table is first needed.
 #include "app/class_table.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,9 +32,10 @@ QStringList SystemSettingsFiles()
     return files;
 }
 
-void SayIgnored(const QString& file, const char* why)
+// The sentence is given with the file's place in it as %1.
+void SayIgnored(const QString& file, const QString& sentence)
 {
-    const QString line = QStringLiteral("zelmar: файл настроек «%1» %2, он пропущен\n").arg(file, QString::fromUtf8(why));
+    const QString line = QStringLiteral("zelmar: ") + sentence.arg(file) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
@@ -47,11 +49,11 @@ bool Readable(const QString& file)
     if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0)
         return false;
     if (!S_ISREG(st.st_mode)) {
-        SayIgnored(file, "— не обычный файл");
+        SayIgnored(file, QCoreApplication::translate("ClassTable", "файл настроек «%1» — не обычный файл, он пропущен"));
         return false;
     }
     if (st.st_size > SettingsCap) {
-        SayIgnored(file, "больше 64 КиБ");
+        SayIgnored(file, QCoreApplication::translate("ClassTable", "файл настроек «%1» больше 64 КиБ, он пропущен"));
         return false;
     }
     return true;

@@ -5,14 +5,16 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "app/language.h"
 #include "engine/level_table.h"
+
+// Every line here may be asked for before any application object exists.
+using BeforeApplication::translate;
 
 namespace {
 
 constexpr double LowestScale = 1;
 constexpr double HighestScale = 4;
-
-const QString HelpHint = QStringLiteral("Подробнее: zelmar --help");
 
 struct TOptions {
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
@@ -35,10 +37,10 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().front();
-        return QStringLiteral("неизвестный параметр «%1%2»").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        return translate("CommandLine", "неизвестный параметр «%1%2»").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
     if (arguments.size() > 1)
-        return QStringLiteral("у параметра «%1» нет значения").arg(arguments.back());
+        return translate("CommandLine", "у параметра «%1» нет значения").arg(arguments.back());
     return parser.errorText();
 }
 
@@ -80,12 +82,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments))
         return Misuse(ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
-        return Misuse(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().front()));
+        return Misuse(translate("CommandLine", "лишний аргумент «%1»").arg(parser.positionalArguments().front()));
     TCommandLine line;
     if (parser.isSet(options.Scale) && !ReadScale(parser.value(options.Scale), line.Scale))
-        return Misuse(QStringLiteral("масштаб «%1» не число от 1 до 4").arg(parser.value(options.Scale)));
+        return Misuse(translate("CommandLine", "масштаб «%1» не число от 1 до 4").arg(parser.value(options.Scale)));
     if (parser.isSet(options.Level) && !ReadLevel(parser.value(options.Level), line.Options.StartLevel))
-        return Misuse(QStringLiteral("уровень «%1» не целое число от 0 до %2").arg(parser.value(options.Level)).arg(MaxLevel));
+        return Misuse(
+            translate("CommandLine", "уровень «%1» не целое число от 0 до %2").arg(parser.value(options.Level)).arg(MaxLevel));
     if (parser.isSet(options.Practice))
         line.Options.Kind = TGameKind::Practice;
     if (parser.isSet(options.Help))
@@ -97,7 +100,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return translate("CommandLine",
         "Использование: zelmar [ПАРАМЕТР]...\n"
         "Игра-тренажёр: перевод десятичных чисел в двоичные.\n"
         "\n"
@@ -123,7 +126,7 @@ int AnswerCommandLine(const TCommandLine& line)
         Print(stdout, VersionLine());
         return 0;
     case TCommandAction::Misuse:
-        Print(stderr, line.Error + QLatin1Char('\n') + HelpHint + QLatin1Char('\n'));
+        Print(stderr, line.Error + QLatin1Char('\n') + translate("CommandLine", "Подробнее: zelmar --help") + QLatin1Char('\n'));
         return MisuseStatus;
     case TCommandAction::Play:
         break;

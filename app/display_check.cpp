@@ -1,14 +1,19 @@
 // The message handler that turns a platform that cannot start into a plain exit.
 #include "app/display_check.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstring>
 #include <unistd.h>
 
+#include "app/language.h"
+
 namespace {
 
 QtMessageHandler PreviousHandler = nullptr;
+// Made when the handler is installed: a handler about to exit makes no text.
+QByteArray NoDisplayLine;
 
 // What Qt says, as it gives up on the platform, and just before.
 bool PlatformCannotStart(QtMsgType type, const QString& message)
@@ -26,8 +31,7 @@ bool SaidOnTheWayToThat(const QMessageLogContext& context, const QString& messag
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (PlatformCannotStart(type, message)) {
-        static const char line[] = "zelmar: нет доступа к дисплею\n";
-        (void)!::write(STDERR_FILENO, line, sizeof line - 1);
+        (void)!::write(STDERR_FILENO, NoDisplayLine.constData(), static_cast<size_t>(NoDisplayLine.size()));
         ::_exit(NoDisplayStatus);
     }
     if (SaidOnTheWayToThat(context, message))
@@ -39,4 +43,8 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 } // namespace
 
-void ExitQuietlyWithoutDisplay() { PreviousHandler = qInstallMessageHandler(Handler); }
+void ExitQuietlyWithoutDisplay()
+{
+    NoDisplayLine = BeforeApplication::translate("DisplayCheck", "zelmar: нет доступа к дисплею").toUtf8() + '\n';
+    PreviousHandler = qInstallMessageHandler(Handler);
+}

@@ -5,6 +5,6 @@
 constexpr int NoDisplayStatus = 1;
 
 // Installs a message handler for the life of the program. Qt's fatal report that no platform could start
-// becomes "zelmar: нет доступа к дисплею" and _exit(NoDisplayStatus); the warnings Qt gives just before it
-// are left out, and every other message goes on as before.
+// becomes "zelmar: нет доступа к дисплею" (in the program's language, chosen before this call) and
+// _exit(NoDisplayStatus); the warnings Qt gives just before it are left out, and every other message goes on as before.
 void ExitQuietlyWithoutDisplay();

@@ -5,6 +5,7 @@
 #include "app/class_table.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/language.h"
 #include "app/main_form.h"
 #include "app/player_settings.h"
 #include "app/windows.h"
@@ -27,6 +28,8 @@ std::unique_ptr<TMainForm> MakeMainWindow(const TGameOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Chosen first, as the command line already speaks it.
+    UseLanguage(DesktopLanguage());
     // Read before any application object: --help and --version need no display.
     const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
     if (line.Action != TCommandAction::Play)
@@ -34,6 +37,7 @@ int main(int argc, char** argv)
     UseScale(line.Scale);
     ExitQuietlyWithoutDisplay();
     TApplication app(argc, argv);
+    InstallLanguage();
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
     const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options);
 #ifdef ZELMAR_PER_USER_TABLE

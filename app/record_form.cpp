@@ -142,7 +142,7 @@ void TRecordForm::ShowRecords(std::function<void()> shown)
         RecordLabel->setText(ShownTable(FRecords));
         RecordLabel->adjustSize();
         const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;
-        ThisLabel->setText(QStringLiteral("Ваш рекорд: ") + QString::number(best));
+        ThisLabel->setText(tr("Ваш рекорд: %1").arg(best));
         if (!isVisible())
             CentreOnScreen();
         ShowAndRaise();

@@ -1,7 +1,8 @@
-// The application's error handler: a message box in Russian unless a test installed its own.
+// The application's error handler: a message box in the game's language unless a test installed its own.
 #include "core/errors.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <new>
@@ -9,6 +10,11 @@
 #include <vector>
 
 namespace {
+
+std::string Translated(const char* sourceText)
+{
+    return QCoreApplication::translate("ErrorHandler", sourceText).toStdString();
+}
 
 ErrorHandler& InstalledHandler()
 {
@@ -52,6 +58,10 @@ void ShowErrorBox(const std::string& message)
 }
 
 } // namespace
+
+ERangeError::ERangeError() : EZelmarError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Ошибка проверки диапазона"))) {}
+
+EIntOverflow::EIntOverflow() : EZelmarError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Целочисленное переполнение"))) {}
 
 void SetErrorHandler(ErrorHandler handler) { InstalledHandler() = std::move(handler); }
 
@@ -103,11 +113,13 @@ void ReportCurrentException() noexcept
         } catch (const EZelmarError& e) {
             ReportError(e.what());
         } catch (const std::bad_alloc&) {
-            ReportError("Недостаточно памяти");
+            ReportError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Недостаточно памяти")));
         } catch (const std::exception& e) {
-            ReportError(std::string("Ошибка: ") + e.what());
+            ReportError(QCoreApplication::translate("ErrorHandler", "Ошибка: %1")
+                            .arg(QString::fromStdString(e.what()))
+                            .toStdString());
         } catch (...) {
-            ReportError("Неизвестная ошибка");
+            ReportError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Неизвестная ошибка")));
         }
     } catch (...) {
         // The report itself failed; dropping it is all that is left.

@@ -11,14 +11,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Their messages are in the game's language at the moment they are thrown.
 class ERangeError : public EZelmarError {
 public:
-    ERangeError() : EZelmarError("Ошибка проверки диапазона") {}
+    ERangeError();
 };
 
 class EIntOverflow : public EZelmarError {
 public:
-    EIntOverflow() : EZelmarError("Целочисленное переполнение") {}
+    EIntOverflow();
 };
 
 using ErrorHandler = std::function<void(const std::string& message)>;

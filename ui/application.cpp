@@ -28,16 +28,28 @@ void SetUpApplication(const QString& title, const QIcon& icon)
     InstallFontSubstitutes();
 }
 
+namespace {
+
+QString& QtTranslationName()
+{
+    static QString name = QStringLiteral("qtbase_ru");
+    return name;
+}
+
+} // namespace
+
+void ChooseQtTranslation(const QString& name) { QtTranslationName() = name; }
+
 void InstallQtTranslation()
 {
     static bool installed = false;
     if (std::exchange(installed, true))
         return;
-    auto* russian = new QTranslator(qApp);
-    if (russian->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(russian);
+    auto* translation = new QTranslator(qApp);
+    if (translation->load(QtTranslationName(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translation);
     else
-        delete russian;
+        delete translation;
 }
 
 void InstallFontSubstitutes()

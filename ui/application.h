@@ -14,9 +14,12 @@ class QIcon;
 // What every start of the program sets up before its windows: the title, the icon and the font map.
 void SetUpApplication(const QString& title, const QIcon& icon);
 
-// Qt's own buttons (message boxes) in Russian like the rest of the game; once, however often it is called. Only
-// the windows after the first frame have them, so it waits until then.
+// Qt's own buttons (message boxes) in the game's language, Russian unless another was chosen; once, however often
+// it is called. Only the windows after the first frame have them, so it waits until then.
 void InstallQtTranslation();
+// The file of Qt's own translation that InstallQtTranslation loads, "qtbase_ru" unless chosen otherwise; a file
+// that does not exist leaves Qt's own English.
+void ChooseQtTranslation(const QString& name);
 
 // Maps the window fonts the layouts name onto the metric twins and fixed-pitch fonts this system has.
 void InstallFontSubstitutes();

@@ -1,6 +1,7 @@
 // TBoardRenderer: tiles are blitted; each number is rasterised once and reused, so a frame allocates nothing.
 #include "view/board_renderer.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
@@ -24,7 +25,12 @@ constexpr int LinkTop = 244;
 constexpr int LinkHeight = 26;
 constexpr int KeysTop = 292;
 constexpr int KeysLineHeight = 22;
-const QString NewGameLink = QStringLiteral("Новая игра… (Ctrl+N)");
+// The cover's words are translated under the context TPauseCover.
+struct TPauseCover {
+    Q_DECLARE_TR_FUNCTIONS(TPauseCover)
+};
+
+QString NewGameLink() { return TPauseCover::tr("Новая игра… (Ctrl+N)"); }
 constexpr int CoverTextPixels = 19;
 constexpr int KeysTextPixels = 15;
 
@@ -205,19 +211,19 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
     painter.drawImage(0, 0, background);
     painter.setFont(FPauseFont);
     painter.setPen(PaleCyan);
-    painter.drawText(PauseWordBand, Qt::AlignCenter, QStringLiteral("Пауза"));
+    painter.drawText(PauseWordBand, Qt::AlignCenter, TPauseCover::tr("Пауза"));
     painter.setFont(FCoverFont);
     painter.setPen(CoverText);
-    painter.drawText(GoOnBand, Qt::AlignCenter, QStringLiteral("Щелчок или P — продолжить"));
+    painter.drawText(GoOnBand, Qt::AlignCenter, TPauseCover::tr("Щелчок или P — продолжить"));
     painter.setFont(Arial(CoverTextPixels, true));
     painter.setPen(PaleCyan);
-    painter.drawText(NewGameLinkRect(), Qt::AlignCenter, NewGameLink);
+    painter.drawText(NewGameLinkRect(), Qt::AlignCenter, NewGameLink());
     painter.setFont(FKeysFont);
     painter.setPen(CoverText);
     const QString keys[] = {
-        QStringLiteral("1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки"),
-        QStringLiteral("P — пауза,  Ctrl+N — новая игра"),
-        QStringLiteral("F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход"),
+        TPauseCover::tr("1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки"),
+        TPauseCover::tr("P — пауза,  Ctrl+N — новая игра"),
+        TPauseCover::tr("F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход"),
     };
     int top = KeysTop;
     for (const QString& line : keys) {
@@ -228,6 +234,6 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
 
 QRect TBoardRenderer::NewGameLinkRect()
 {
-    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(NewGameLink) + 8;
+    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(NewGameLink()) + 8;
     return QRect((CoverWidth - width) / 2, LinkTop, width, LinkHeight);
 }

@@ -1,0 +1,35 @@
+// The program's language, chosen once from the desktop's locale: the texts are written in Russian, English is
+// their translation.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+enum class TLanguage { Russian, English };
+
+// The locale that names the language of messages, as gettext finds it: LC_ALL, else LC_MESSAGES, else LANG;
+// empty when none is set.
+QByteArray MessagesLocale();
+
+// A C or POSIX messages locale (none set is C) gives Russian, whatever the UI languages say; otherwise the first
+// UI language that is Russian or English decides, and any other gives English.
+TLanguage LanguageFor(const QByteArray& messagesLocale, const QStringList& uiLanguages);
+
+// LanguageFor this process: its environment and QLocale::system().
+TLanguage DesktopLanguage();
+
+// Makes the language the program's, before or after the application object exists. Russian loads nothing.
+void UseLanguage(TLanguage language);
+// The language made the program's; Russian until another is.
+TLanguage ProgramLanguage();
+// Hands the language's texts to the application object, which must exist by now.
+void InstallLanguage();
+
+namespace BeforeApplication {
+
+// A text in the program's language even before the application object exists, when Qt's own translate has no
+// translator to ask yet (the command line, the no-display line). Named translate so that lupdate reads its texts.
+QString translate(const char* context, const char* sourceText);
+
+} // namespace BeforeApplication

@@ -1,0 +1,386 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>файл настроек «%1» — не обычный файл, он пропущен</source>
+        <translation>settings file &apos;%1&apos; is not a regular file; it is left out</translation>
+    </message>
+    <message>
+        <source>файл настроек «%1» больше 64 КиБ, он пропущен</source>
+        <translation>settings file &apos;%1&apos; is over 64 KiB; it is left out</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1%2»</source>
+        <translation>unknown option &apos;%1%2&apos;</translation>
+    </message>
+    <message>
+        <source>у параметра «%1» нет значения</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>масштаб «%1» не число от 1 до 4</source>
+        <translation>scale &apos;%1&apos; is not a number from 1 to 4</translation>
+    </message>
+    <message>
+        <source>уровень «%1» не целое число от 0 до %2</source>
+        <translation>level &apos;%1&apos; is not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>Использование: zelmar [ПАРАМЕТР]...
+Игра-тренажёр: перевод десятичных чисел в двоичные.
+
+  -h, --help      показать эту справку и выйти
+      --version   показать версию и выйти
+      --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)
+      --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт
+      --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
+
+Без параметров начинается игра на рекорд с уровня 0.
+Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
+</source>
+        <translation>Usage: zelmar [OPTION]...
+A drill game: converting decimal numbers into binary.
+
+  -h, --help      show this help and exit
+      --version   show the version and exit
+      --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
+      --practice  practice: a full board does not end the game; no records
+      --level N   start at level N, 0 to 26; a game above 0 enters no records
+
+With no option a record game starts at level 0.
+Exit status: 0 success, 1 no access to the display, 2 wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: zelmar --help</source>
+        <translation>More: zelmar --help</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>zelmar: нет доступа к дисплею</source>
+        <translation>zelmar: no access to the display</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Ошибка проверки диапазона</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Целочисленное переполнение</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Сбой в %1</source>
+        <translation>Fault in %1</translation>
+    </message>
+</context>
+<context>
+    <name>NotKept</name>
+    <message>
+        <source>Результат не сохранён</source>
+        <translation>Result not saved</translation>
+    </message>
+    <message>
+        <source>Таблицу рекордов «%1» не удалось прочитать.</source>
+        <translation>The record table “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>В таблицу рекордов «%1» нельзя записывать.</source>
+        <translation>The record table “%1” may not be written.</translation>
+    </message>
+    <message>
+        <source>Для таблицы рекордов «%1» не хватило места на диске.</source>
+        <translation>The disk had no room for the record table “%1”.</translation>
+    </message>
+    <message>
+        <source>Таблице рекордов негде храниться: у пользователя нет домашней папки.</source>
+        <translation>The record table has nowhere to be kept: the user has no home folder.</translation>
+    </message>
+    <message>
+        <source>Путь к таблице рекордов «%1» в настройке Records/Table не начинается от корня.</source>
+        <translation>The path of the record table “%1” in the setting Records/Table does not start at the root.</translation>
+    </message>
+    <message>
+        <source>Папки для таблицы рекордов «%1» нет.</source>
+        <translation>The folder of the record table “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» слишком долго занята другой игрой.</source>
+        <translation>Another game has held the record table “%1” for too long.</translation>
+    </message>
+    <message>
+        <source>На месте таблицы рекордов «%1» не файл, а папка, канал или устройство.</source>
+        <translation>Where the record table “%1” belongs stands a folder, a pipe or a device, not a file.</translation>
+    </message>
+    <message>
+        <source>На месте таблицы рекордов «%1» чужая ссылка: по ней игра не пишет.</source>
+        <translation>Where the record table “%1” belongs stands another user&apos;s link: the game does not write through it.</translation>
+    </message>
+    <message>
+        <source>Настройка Records/Table — не текст в UTF-8: «%1».</source>
+        <translation>The setting Records/Table is not UTF-8 text: “%1”.</translation>
+    </message>
+    <message>
+        <source>Папки для таблицы рекордов «%1» из настройки Records/Table нет.</source>
+        <translation>The folder of the record table “%1” from the setting Records/Table does not exist.</translation>
+    </message>
+    <message>
+        <source>Настройка Records/Table называет «%1», а это не файл таблицы рекордов.</source>
+        <translation>The setting Records/Table names “%1”, which is not a record table file.</translation>
+    </message>
+    <message>
+        <source>Таблицу рекордов «%1» не удалось сохранить.</source>
+        <translation>The record table “%1” could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TEndGameForm</name>
+    <message>
+        <source>Zelmar</source>
+        <translation>Zelmar</translation>
+    </message>
+    <message>
+        <source>Играть ещё раз</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Закончить игру</source>
+        <translation>Finish the game</translation>
+    </message>
+    <message>
+        <source>Игра окончена</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Ваш счёт</source>
+        <translation>Your score</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Задача игрока — представить число, записанное слева от цепочки битовых ячеек, в двоичном коде. Щелчком мыши можно менять состояние любого бита. Число, соответствущее набранному двоичному коду, показывается справа от битовой цепочки. Как только в какой-то цепочке будет набрано правильное двоичное представление, эта цепочка исчезает и начисляются баллы за правильно переведённое число.</source>
+        <translation>The player’s task is to write the number shown to the left of a chain of bit cells in binary. A click of the mouse changes the state of any bit. The number that the binary code entered so far stands for is shown to the right of the chain. As soon as a chain holds the right binary form of its number, the chain disappears and points are scored for the number converted correctly.</translation>
+    </message>
+    <message>
+        <source>Рисунок к правилам игры</source>
+        <translation>Picture for the rules of the game</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Zelmar</source>
+        <translation>Zelmar</translation>
+    </message>
+    <message>
+        <source>Уровень: 0</source>
+        <translation>Level: 0</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты (Ctrl+H)</source>
+        <translation>Best results (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Счёт: 0</source>
+        <translation>Score: 0</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Правила игры (F1)</source>
+        <translation>Rules of the game (F1)</translation>
+    </message>
+    <message>
+        <source>Разряды: 2 в степени 7, 6, 5, 4, 3, 2, 1, 0</source>
+        <translation>Places: 2 to the power of 7, 6, 5, 4, 3, 2, 1, 0</translation>
+    </message>
+    <message>
+        <source>Веса разрядов: 128, 64, 32, 16, 8, 4, 2, 1</source>
+        <translation>Place values: 128, 64, 32, 16, 8, 4, 2, 1</translation>
+    </message>
+    <message>
+        <source>© 2026, команда Zelmar</source>
+        <translation>© 2026, the Zelmar team</translation>
+    </message>
+    <message>
+        <source>Сайт автора</source>
+        <translation>Author’s website</translation>
+    </message>
+    <message>
+        <source>http://zelmar.example</source>
+        <translation>http://zelmar.example</translation>
+    </message>
+    <message>
+        <source> — тренировка</source>
+        <translation> — practice</translation>
+    </message>
+    <message>
+        <source> — с уровня %1</source>
+        <translation> — from level %1</translation>
+    </message>
+    <message>
+        <source> — пауза</source>
+        <translation> — paused</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TNameForm</name>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>Record table</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя для таблицы рекордов:</source>
+        <translation>Enter your name for the record table:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameForm</name>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Вид игры:</source>
+        <translation>Kind of game:</translation>
+    </message>
+    <message>
+        <source>Игра на рекорд</source>
+        <translation>Record game</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Начальный уровень:</source>
+        <translation>Start level:</translation>
+    </message>
+    <message>
+        <source>Игра на рекорд, начатая выше уровня 0, в таблицу рекордов не заносится.</source>
+        <translation>A record game started above level 0 does not enter the record table.</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPauseCover</name>
+    <message>
+        <source>Новая игра… (Ctrl+N)</source>
+        <translation>New game… (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Щелчок или P — продолжить</source>
+        <translation>Click or P — go on</translation>
+    </message>
+    <message>
+        <source>1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки</source>
+        <translation>1 … 8 — the row’s bits from left to right,  ↑ ↓ — choose a row</translation>
+    </message>
+    <message>
+        <source>P — пауза,  Ctrl+N — новая игра</source>
+        <translation>P — pause,  Ctrl+N — new game</translation>
+    </message>
+    <message>
+        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход</source>
+        <translation>F1 — rules,  Ctrl+H — records,  Ctrl+Q — quit</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordForm</name>
+    <message>
+        <source>Zelmar</source>
+        <translation>Zelmar</translation>
+    </message>
+    <message>
+        <source>Ваш рекорд: 0</source>
+        <translation>Your best: 0</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты:</source>
+        <translation>Best results:</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>Record table</translation>
+    </message>
+    <message>
+        <source>Десять лучших результатов: очки и имя</source>
+        <translation>The ten best results: points and name</translation>
+    </message>
+    <message>
+        <source>Ваш рекорд: %1</source>
+        <translation>Your best: %1</translation>
+    </message>
+</context>
+</TS>
