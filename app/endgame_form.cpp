@@ -5,9 +5,20 @@
 #include <QShowEvent>
 #include <QString>
 
+#include "app/language.h"
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
+
+namespace {
+
+// The picture's heading is in words, so English has a twin of its own.
+QString ResultPictureName()
+{
+    return ProgramLanguage() == TLanguage::English ? QStringLiteral("RESULT_EN.bmp") : QStringLiteral("RESULT.bmp");
+}
+
+} // namespace
 
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 {
@@ -32,7 +43,7 @@ TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 
 void TEndGameForm::ShowPicture()
 {
-    const QPixmap picture = LoadPixmap(QStringLiteral("RESULT.bmp"), devicePixelRatio());
+    const QPixmap picture = LoadPixmap(ResultPictureName(), devicePixelRatio());
     ResultPicture->setPixmap(picture);
     if (!picture.isNull())
         ResultPicture->resize(picture.deviceIndependentSize().toSize());

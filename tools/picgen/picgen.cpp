@@ -405,7 +405,8 @@ QImage scoreButton(int scale)
 
 // ---- end-of-game picture -------------------------------------------------------------------------
 
-QImage resultPicture(const Fonts &fonts, int scale)
+// The heading is the picture's only words: each language has a picture of its own, alike in all else.
+QImage resultPicture(const Fonts &fonts, int scale, const QString &title)
 {
     const QColor field(5, 13, 30);
     QImage image = canvas(300, 169, field, scale);
@@ -446,7 +447,6 @@ QImage resultPicture(const Fonts &fonts, int scale)
     }
 
     // A dark halo under the heading keeps it readable over the brightest trails.
-    const QString title = QString::fromUtf8("Ваш результат");
     QPainterPath heading = centredOn(textPath(fonts.heading, title), QPointF(150, 50));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(QColor(80, 220, 230), 0.10), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -607,7 +607,8 @@ int main(int argc, char **argv)
         {"BOTTOM.bmp", Format::Bmp, [&](int s) { return bottomStrip(fonts, s); }},
         {"HELPBTN.bmp", Format::Bmp, [&](int s) { return helpButton(fonts, s); }},
         {"SCOREBTN.bmp", Format::Bmp, [](int s) { return scoreButton(s); }},
-        {"RESULT.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s); }},
+        {"RESULT.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QString::fromUtf8("Ваш результат")); }},
+        {"RESULT_EN.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QStringLiteral("Your score")); }},
         {"RECORDS.bmp", Format::Bmp, [](int s) { return recordsPicture(s); }},
         {"RULES.jpg", Format::Jpeg, [&](int s) { return rulesPicture(fonts, s); }},
         {"ICON16.png", Format::Png, [](int s) { return icon16(s); }},
