@@ -71,6 +71,7 @@ const SizeCase kPictures[] = {
     {"IMG0R.bmp", 50, 62},    {"IMG1R.bmp", 50, 62},    {"IMGBACK.bmp", 589, 408},  {"TOP.bmp", 580, 45},
     {"BOTTOM.bmp", 580, 69},  {"HELPBTN.bmp", 26, 26},  {"SCOREBTN.bmp", 26, 26},   {"RESULT.bmp", 300, 169},
     {"RECORDS.bmp", 269, 319}, {"RULES.jpg", 150, 150}, {"ICON16.png", 16, 16},     {"ICON48.png", 48, 48},
+    {"RESULT_EN.bmp", 300, 169},
 };
 
 TEST(Pictures, EachLoadsAtItsSize)
@@ -356,29 +357,33 @@ TEST(Buttons, DiscOnBlackWithItsEmblem)
     EXPECT_GE(count(score, white), 60);
 }
 
+// The Russian picture and its English twin alike.
 TEST(Result, HeadingAboveAPlainScoreBand)
 {
-    const QImage image = load("RESULT.bmp");
-    ASSERT_EQ(image.size(), QSize(300, 169));
-    const QRgb field = image.pixel(150, 113);
-    EXPECT_LT(qGray(field), 40) << "dark field";
-    EXPECT_GT(qBlue(field), qRed(field)) << "navy, not grey";
-    for (int y = 89; y <= 137; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_TRUE(colourNear(image, x, y, {qRed(field), qGreen(field), qBlue(field)}, 6));
+    for (const char *name : {"RESULT.bmp", "RESULT_EN.bmp"}) {
+        SCOPED_TRACE(name);
+        const QImage image = load(name);
+        ASSERT_EQ(image.size(), QSize(300, 169));
+        const QRgb field = image.pixel(150, 113);
+        EXPECT_LT(qGray(field), 40) << "dark field";
+        EXPECT_GT(qBlue(field), qRed(field)) << "navy, not grey";
+        for (int y = 89; y <= 137; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_TRUE(colourNear(image, x, y, {qRed(field), qGreen(field), qBlue(field)}, 6));
 
-    int heading = 0, digits = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (y >= 15 && y < 85 && qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230)
-                ++heading;
-            if ((y < 15 || y >= 142) && qGreen(p) > 60 && qBlue(p) > 60 && qRed(p) * 2 < qGreen(p))
-                ++digits;
+        int heading = 0, digits = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (y >= 15 && y < 85 && qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230)
+                    ++heading;
+                if ((y < 15 || y >= 142) && qGreen(p) > 60 && qBlue(p) > 60 && qRed(p) * 2 < qGreen(p))
+                    ++digits;
+            }
         }
+        EXPECT_GE(heading, 600) << "large white heading in the upper middle";
+        EXPECT_GE(digits, 100) << "cyan digits around it";
     }
-    EXPECT_GE(heading, 600) << "large white heading in the upper middle";
-    EXPECT_GE(digits, 100) << "cyan digits around it";
 }
 
 TEST(Records, PlainGradientFromPaleCyanDownToTeal)
