@@ -6,9 +6,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # Debian wants manual pages and changelogs compressed, without a time stamp in the gzip header.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
-foreach(name zelmar.6 changelog)
+foreach(name zelmar.6 ru/zelmar.6 changelog)
+  get_filename_component(folder ${PACKAGING_OUT}/${name} DIRECTORY)
   add_custom_command(OUTPUT ${PACKAGING_OUT}/${name}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGING_OUT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_SOURCE_DIR}/packaging/${name} > ${PACKAGING_OUT}/${name}.gz
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${name} VERBATIM)
   list(APPEND PACKAGING_FILES ${PACKAGING_OUT}/${name}.gz)
@@ -26,6 +27,7 @@ install(FILES app/resources/ICON128@2x.png DESTINATION ${CMAKE_INSTALL_DATADIR}/
   RENAME zelmar.png)
 install(FILES packaging/example.zelmar.zelmar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_OUT}/zelmar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PACKAGING_OUT}/ru/zelmar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 install(FILES packaging/copyright ${PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -37,7 +39,8 @@ set(CPACK_PACKAGE_DESCRIPTION "Rows of eight bit cells stack up from the bottom 
 showing its target number in decimal. The player clicks the cells to spell
 the number in binary before the board fills up; every sixth cleared row
 raises the level. The best results are kept in a top-ten table for each
-user. The game's own text is Russian.")
+user. The game speaks Russian on a Russian desktop and English on any
+other.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_PROGRAM ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/strip.cmake)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "records/record_file.h"
 #include "records/table_store.h"
@@ -114,16 +115,18 @@ TEST_F(Package, HoldsTheGameWhereDebianExpectsEachPart)
 {
     EXPECT_TRUE(QFileInfo(Unpacked("usr/games/zelmar")).isExecutable());
     for (const char* path : {"usr/share/applications/zelmar.desktop", "usr/share/man/man6/zelmar.6.gz",
-                             "usr/share/doc/zelmar/copyright", "usr/share/doc/zelmar/changelog.gz",
-                             "usr/share/metainfo/example.zelmar.zelmar.metainfo.xml"})
+                             "usr/share/man/ru/man6/zelmar.6.gz", "usr/share/doc/zelmar/copyright",
+                             "usr/share/doc/zelmar/changelog.gz", "usr/share/metainfo/example.zelmar.zelmar.metainfo.xml"})
         EXPECT_TRUE(QFileInfo(Unpacked(path)).isFile()) << path;
     EXPECT_FALSE(QFileInfo::exists(Unpacked("usr/bin"))) << "a game lives in /usr/games only";
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString icon = Unpacked("usr/share/icons/hicolor/%1x%1/apps/zelmar.png").arg(size);
         EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
     }
-    const ToolRun manual = Tool(QStringLiteral("gzip"), {QStringLiteral("-t"), Unpacked("usr/share/man/man6/zelmar.6.gz")});
-    EXPECT_EQ(manual.Code, 0) << manual.Output.toStdString();
+    for (const char* page : {"usr/share/man/man6/zelmar.6.gz", "usr/share/man/ru/man6/zelmar.6.gz"}) {
+        const ToolRun manual = Tool(QStringLiteral("gzip"), {QStringLiteral("-t"), Unpacked(page)});
+        EXPECT_EQ(manual.Code, 0) << page << ": " << manual.Output.toStdString();
+    }
 }
 
 TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
@@ -140,6 +143,7 @@ TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --practice\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --scale 1.75\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName=")) && text.contains(QStringLiteral("\nGenericName[ru]=")));
 
     const QString metainfo = Unpacked("usr/share/metainfo/example.zelmar.zelmar.metainfo.xml");
     const ToolRun appstream = Tool(QStringLiteral("appstreamcli"),
@@ -149,23 +153,39 @@ TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
     EXPECT_FALSE(appstream.Output.contains(notAnInfo)) << "infos at most\n" << appstream.Output.toStdString();
     QFile component(metainfo);
     ASSERT_TRUE(component.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(component.readAll()).count(QStringLiteral("</screenshot>")), 3);
+    const QString described = QString::fromUtf8(component.readAll());
+    EXPECT_EQ(described.count(QStringLiteral("</screenshot>")), 3);
+    EXPECT_EQ(described.count(QStringLiteral("<image type=\"source\"")), 6) << "each screenshot in both languages";
+    EXPECT_EQ(described.count(QStringLiteral("xml:lang=\"ru\">https://")), 3);
 }
 
+// The English manual and its Russian twin.
 TEST_F(Package, TheManualPageHasNoWarningsAndTellsTheKeys)
 {
-    const QString page = Unpacked("usr/share/man/man6/zelmar.6.gz");
-    // As man converts it: every warning on, output thrown away, warnings kept.
-    const ToolRun groff = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                      QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -ww -man -Tutf8 >/dev/null"),
-                                                      QStringLiteral("sh"), page});
-    EXPECT_EQ(groff.Code, 0);
-    EXPECT_EQ(groff.Output.toStdString(), "");
-    const ToolRun text = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                     QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -P-cbou"),
-                                                     QStringLiteral("sh"), page});
-    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS"})
-        EXPECT_TRUE(text.Output.contains(QStringLiteral("\n%1\n").arg(QLatin1String(heading)))) << heading;
+    const struct {
+        const char* Page;
+        std::vector<const char*> Headings;
+    } manuals[] = {
+        {"usr/share/man/man6/zelmar.6.gz",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS"}},
+        {"usr/share/man/ru/man6/zelmar.6.gz",
+         {"ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "ПАРАМЕТРЫ", "КЛАВИШИ", "ФАЙЛЫ", "ОКРУЖЕНИЕ", "КОД ВЫХОДА"}},
+    };
+    for (const auto& manual : manuals) {
+        SCOPED_TRACE(manual.Page);
+        const QString page = Unpacked(manual.Page);
+        // As man converts it: every warning on, output thrown away, warnings kept.
+        const ToolRun groff = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                          QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -ww -man -Tutf8 >/dev/null"),
+                                                          QStringLiteral("sh"), page});
+        EXPECT_EQ(groff.Code, 0);
+        EXPECT_EQ(groff.Output.toStdString(), "");
+        const ToolRun text = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                         QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -P-cbou"),
+                                                         QStringLiteral("sh"), page});
+        for (const char* heading : manual.Headings)
+            EXPECT_TRUE(text.Output.contains(QStringLiteral("\n%1\n").arg(QString::fromUtf8(heading)))) << heading;
+    }
 }
 
 // The installed game run from the unpacked package by a user with a home of their own: the records button
