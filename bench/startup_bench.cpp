@@ -245,35 +245,53 @@ std::optional<Launch> LaunchToEnd(const std::vector<std::string>& command, const
     return Launch{end - start, std::stol(seen.substr(seen.find(marker) + std::strlen(marker)))};
 }
 
-enum { Bare, WithLabel, Game, Peer, GameFullBoard, Programs };
+enum { Bare, WithLabel, Game, GameInEnglish, Peer, GameFullBoard, Programs };
 
 struct TProgram {
     const char* Name;
     std::vector<std::string> Command;
     bool ToTheEnd;
+    // The messages' locale: the C locale speaks Russian, the game's own language; any other, English.
+    const char* Messages = "C.UTF-8";
 };
+
+// The environment with the program's locale in place of the machine's.
+std::vector<std::string> InLocale(std::vector<std::string> env, const char* messages)
+{
+    std::erase_if(env, [](const std::string& entry) {
+        return entry.rfind("LC_ALL=", 0) == 0 || entry.rfind("LC_MESSAGES=", 0) == 0 || entry.rfind("LANGUAGE=", 0) == 0 ||
+               entry.rfind("LANG=", 0) == 0;
+    });
+    env.push_back("LANG=C.UTF-8");
+    env.push_back(std::string("LC_MESSAGES=") + messages);
+    return env;
+}
 
 std::optional<Launch> LaunchProgram(const TProgram& p, const std::vector<std::string>& env, const std::string& display,
                                     std::string& error)
 {
-    return p.ToTheEnd ? LaunchToEnd(p.Command, env, error) : LaunchToFirstFrame(p.Command, env, display, error);
+    const std::vector<std::string> local = InLocale(env, p.Messages);
+    return p.ToTheEnd ? LaunchToEnd(p.Command, local, error) : LaunchToFirstFrame(p.Command, local, display, error);
 }
 
 void RecordStartupSummary(const double ms[Programs], const double mib[Programs], bool peer)
 {
-    char line[600];
+    char line[900];
     std::snprintf(line, sizeof line,
                   "start-up (medians of %d, to the first damage of the window as the X server reports it):\n"
-                  "  first frame: zelmar %.1f ms, window with a label %.1f ms, bare window %.1f ms, %s %.1f ms\n"
-                  "  peak RSS to the first frame: zelmar %.1f MiB, window with a label %.1f MiB, bare window %.1f "
-                  "MiB, %s %.1f MiB\n"
+                  "  first frame: zelmar %.1f ms (in English %.1f ms), window with a label %.1f ms, bare window %.1f "
+                  "ms, %s %.1f ms\n"
+                  "  peak RSS to the first frame: zelmar %.1f MiB (in English %.1f MiB), window with a label %.1f MiB, "
+                  "bare window %.1f MiB, %s %.1f MiB\n"
                   "  zelmar after a full board drawn through every number: peak RSS %.1f MiB\n"
                   "  against the bare window: first frame %.2fx, peak RSS %.2fx",
-                  Rounds, ms[Game], ms[WithLabel], ms[Bare], peer ? "sgt-mines" : "(no sgt-mines)", ms[Peer],
-                  mib[Game], mib[WithLabel], mib[Bare], peer ? "sgt-mines" : "(no sgt-mines)", mib[Peer],
+                  Rounds, ms[Game], ms[GameInEnglish], ms[WithLabel], ms[Bare], peer ? "sgt-mines" : "(no sgt-mines)",
+                  ms[Peer], mib[Game], mib[GameInEnglish], mib[WithLabel], mib[Bare],
+                  peer ? "sgt-mines" : "(no sgt-mines)", mib[Peer],
                   mib[GameFullBoard], ms[Game] / ms[Bare], mib[Game] / mib[Bare]);
     RecordFigure("startup", line);
     const std::string label = "a Qt Widgets window of 580 x 580 with one label (startup_baseline --text)";
+    const std::string russian = "zelmar in Russian, the C locale (the same run)";
     const struct {
         const char* Name;
         double Value;
@@ -287,6 +305,9 @@ void RecordStartupSummary(const double ms[Programs], const double mib[Programs],
          label + ", its peak resident memory up to its first frame"},
         {"start-up peak RSS after a full board", mib[GameFullBoard] / mib[WithLabel], 1.3,
          label + ", its peak resident memory up to its first frame"},
+        {"start-up first frame in English", ms[GameInEnglish] / ms[Game], 1.05, russian + ", process start to first damage"},
+        {"start-up peak RSS in English", mib[GameInEnglish] / mib[Game], 1.05,
+         russian + ", its peak resident memory up to its first frame"},
     };
     for (const auto& r : ratios) {
         if (!peer && &r == &ratios[1])
@@ -312,6 +333,7 @@ void BM_StartupAgainstFloor(benchmark::State& state)
         {"bare window", {BASELINE_EXECUTABLE}, false},
         {"window with a label", {BASELINE_EXECUTABLE, "--text"}, false},
         {"zelmar", {ZELMAR_EXECUTABLE}, false},
+        {"zelmar in English", {ZELMAR_EXECUTABLE}, false, "en_US.UTF-8"},
         {"sgt-mines", {PeerExecutable}, false},
         {"zelmar to a full board", {FULL_BOARD_EXECUTABLE}, true},
     };

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include "app/command_line.h"
+#include "tests/support/c_locale.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ ProgramRun RunProgram(const QStringList& arguments, const QStringList& environme
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    UseTheCLocale(env);
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     QProcess program;

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "tests/e2e/x_session.h"
+#include "tests/support/c_locale.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(EndToEndCommandLine, ScaleSetsTheWindowsSize)
         QProcess game;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.Display());
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        UseTheCLocale(env);
         for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
             env.remove(QLatin1String(name));
         game.setProcessEnvironment(env);

@@ -13,6 +13,7 @@
 #include "records/record_file.h"
 #include "records/table_store.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/c_locale.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.Display());
         env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        UseTheCLocale(env);
         for (const char* name : {"QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             env.remove(QLatin1String(name));
         QProcess game;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "tests/support/c_locale.h"
+
 namespace {
 
 // Sleeps between two looks of a wait.
@@ -134,6 +136,7 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
     // Whatever the game keeps for the player stays out of the user's own settings.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder(FFolder.path()));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    UseTheCLocale(env);
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     FProcess.setProcessEnvironment(env);
