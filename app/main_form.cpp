@@ -19,6 +19,7 @@
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "core/modal.h"
+#include "ui/accessible_roles.h"
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
 #include "core/scope_guard.h"
@@ -78,7 +79,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
-    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this)
+    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
 {
     // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -95,6 +96,7 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
         LoadPictures();
         DrawBoard();
     });
+    InstallAccessibleRoles();
     FAccessibility = new TBoardAccessibility(*BoardView, FGame, FRenderer.Geometry(), {LevelLabel, ScoreLabel});
     FWindows.AfterFirstFrame(*BoardView);
     Guarded([this] { FormCreate(); });
@@ -171,7 +173,11 @@ QString TMainForm::CaptionSuffix() const
     return suffix;
 }
 
-void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
+void TMainForm::PlayChanged()
+{
+    setWindowTitle(FPlainCaption + CaptionSuffix());
+    FAnnouncer.PlayChanged();
+}
 
 void TMainForm::DrawBoard()
 {
@@ -302,6 +308,8 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
     default:
         if (FKeyboard.BoardKey(FGame, key))
             DrawBoard();
+        if (key.Command == TKeyCommand::SelectAbove || key.Command == TKeyCommand::SelectBelow)
+            FAccessibility->TellFocus();
     }
 }
 
@@ -331,6 +339,25 @@ void TMainForm::changeEvent(QEvent* event)
         Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised); });
 }
 
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Guarded([this] { FAccessibility->TellFocus(); });
+    return handled;
+}
+
+void TMainForm::RowArrived(int32_t row) { FAnnouncer.RowArrived(row); }
+
+void TMainForm::CellToggled(int32_t row, int32_t bit) { FAnnouncer.CellToggled(row, bit); }
+
+void TMainForm::RowSolved(int32_t /*row*/, int32_t points)
+{
+    FAnnouncer.RowSolved(points, FKeyboard.SelectedRow(FGame.Board()));
+}
+
+void TMainForm::LevelRose(int32_t level) { FAnnouncer.LevelRose(level); }
+
 void TMainForm::LevelChanged(int32_t level)
 {
     LevelLabel->setText(tr("Уровень: %1").arg(level));
@@ -345,6 +372,7 @@ void TMainForm::ScoreChanged(int32_t score)
 
 void TMainForm::GameOver(int32_t score)
 {
+    FAnnouncer.GameOver(score);
     Guarded([&] { EndOfGame(score); });
 }
 
