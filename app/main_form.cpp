@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -20,6 +21,7 @@
 #include "core/fault_points.h"
 #include "core/modal.h"
 #include "ui/accessible_roles.h"
+#include "ui/screen_fit.h"
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
 #include "core/scope_guard.h"
@@ -337,6 +339,13 @@ void TMainForm::changeEvent(QEvent* event)
     // Restoring the window does not resume: the player does that on purpose.
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised); });
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        KeepInsideScreen(*this);
+    QWidget::showEvent(event);
 }
 
 bool TMainForm::event(QEvent* event)

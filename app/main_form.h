@@ -55,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The window stands at its place while it fits the screen there.
+    void showEvent(QShowEvent* event) override;
     // Each time the window is active again (a window or message box closed), a screen reader is told where
     // the player is: the selected row.
     bool event(QEvent* event) override;
