@@ -83,6 +83,8 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
     : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
 {
+    // Before the layout's widgets exist: a screen reader may ask for them as they are made.
+    InstallAccessibleRoles();
     // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -98,7 +100,6 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
         LoadPictures();
         DrawBoard();
     });
-    InstallAccessibleRoles();
     FAccessibility = new TBoardAccessibility(*BoardView, FGame, FRenderer.Geometry(), {LevelLabel, ScoreLabel});
     FWindows.AfterFirstFrame(*BoardView);
     Guarded([this] { FormCreate(); });
@@ -308,11 +309,18 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
         close();
         break;
     default:
-        if (FKeyboard.BoardKey(FGame, key))
-            DrawBoard();
-        if (key.Command == TKeyCommand::SelectAbove || key.Command == TKeyCommand::SelectBelow)
-            FAccessibility->TellFocus();
+        BoardKey(key);
     }
+}
+
+void TMainForm::BoardKey(const TKeyMeaning& key)
+{
+    const int32_t selected = FKeyboard.SelectedRow(FGame.Board());
+    if (FKeyboard.BoardKey(FGame, key))
+        DrawBoard();
+    // The player moved to another row: a screen reader reads it.
+    if (FKeyboard.SelectedRow(FGame.Board()) != selected)
+        FAccessibility->TellFocus();
 }
 
 void TMainForm::PauseKey()

@@ -28,6 +28,7 @@ public:
     TGameEngine& Game() { return FGame; }
     const TGameEngine& Game() const { return FGame; }
     TWindows& Windows() { return FWindows; }
+    const TAnnouncer& Announcer() const { return FAnnouncer; }
     // Where the board's cells lie, as the last frame drew them.
     const TCellGeometry& Cells() const { return FRenderer.Geometry(); }
 
@@ -41,6 +42,8 @@ public:
     void NewGameClick();
     // A key on the main window: the board's keys, pause, the rules, the records, a new game, closing.
     void FormKeyDown(const TKeyMeaning& key);
+    // A digit or an arrow.
+    void BoardKey(const TKeyMeaning& key);
     // P: ends a pause of the key or of minimising, or else pauses.
     void PauseKey();
     // The pictures the window loads as it is made, in that order.

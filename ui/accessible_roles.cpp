@@ -78,8 +78,9 @@ void TieToGroupLabel(QLabel& label, const QList<QRadioButton*>& buttons)
     InstallAccessibleRoles();
     for (QRadioButton* button : buttons) {
         button->setProperty(GroupLabelProperty, QVariant::fromValue<QObject*>(&label));
-        // An interface Qt made before the tie (its layout's texts send events) gives way to one that knows it.
-        if (QAccessible::isActive())
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button)));
+        // An interface Qt made before the tie (setting up the layout sends events) gives way to one that knows it.
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
+        if (made && !dynamic_cast<TGroupedRadioAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
