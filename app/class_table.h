@@ -6,6 +6,8 @@
 #include "records/record_place.h"
 
 // The value of Records/Table in the system's Zelmar.conf (/etc/xdg/Zelmar, or along XDG_CONFIG_DIRS); empty when unset.
+// A Zelmar.conf that is not a regular file of a few kilobytes is never opened by QSettings: it is named on
+// standard error and left out, so that a pipe there cannot stop the game.
 QString ClassTableSetting();
 
 // The class table when one is named; else the per-user place for the installed program, or beside it.

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_form.h"
+#include "app/player_settings.h"
 #include "app/windows.h"
 #include "ui/application.h"
 #include "ui/font_warm_up.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
 #endif
     // A class table named by the administrator goes before both; it is looked up when the table is first needed.
     window->Windows().SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); });
+    // The name entered last, in this run or an earlier one, is offered first at the name prompt.
+    window->Windows().SetNameMemory({RememberedName, RememberName});
     window->show();
     return TApplication::exec();
 }

@@ -250,9 +250,12 @@ void TMainForm::ScoreBtnClick()
 {
     if (FGame.GameOver())
         return;
+    // Held from the start: no timer moves while the table is read, nor while the window is open.
     TRecordForm& records = FWindows.Records();
-    records.ShowRecords();
     HoldWhileOpen(records, TPauseHolder::Records);
+    ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::Records); });
+    records.ShowRecords();
+    release.Dismiss();
 }
 
 void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
@@ -260,8 +263,7 @@ void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
     // Play stops while the window is open, and the timers keep the time they had left.
     const auto hidden = holder == TPauseHolder::Rules ? &TMainForm::RulesHidden : &TMainForm::RecordsHidden;
     connect(&window, &TForm::Hidden, this, hidden, Qt::UniqueConnection);
-    if (window.isVisible())
-        FGame.HoldPause(holder);
+    FGame.HoldPause(holder);
 }
 
 void TMainForm::RulesHidden()
@@ -282,7 +284,7 @@ void TMainForm::NewGameClick()
     {
         FGame.HoldPause(TPauseHolder::NewGameWindow);
         ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow); });
-        chosen = FWindows.NewGame().Choose();
+        chosen = FWindows.NewGame().Choose(FGame.Options());
     }
     if (chosen)
         FGame.StartGame(*chosen);
@@ -396,12 +398,18 @@ void TMainForm::GameOver(int32_t score)
 void TMainForm::EndOfGame(int32_t score)
 {
     FAccessibility->Update(FKeyboard.SelectedRow(FGame.Board())); // the game has just ended
-    TEndGameForm& end = FWindows.EndGame();
-    end.SetScore(score);
-    // A table that could not be updated must not keep the player from the end dialog.
-    if (FGame.Options().EntersTable())
-        Guarded([&] { FWindows.Records().AddResult(score); });
-    if (end.ShowAndWait() == mrOk) {
+    FWindows.EndGame().SetScore(score);
+    if (!FGame.Options().EntersTable()) {
+        AskPlayAgain();
+        return;
+    }
+    // The end dialog follows the table's work whatever became of it, even a fault: the window runs it once.
+    Guarded([this, score] { FWindows.Records().AddResult(score, [this] { AskPlayAgain(); }); });
+}
+
+void TMainForm::AskPlayAgain()
+{
+    if (FWindows.EndGame().ShowAndWait() == mrOk) {
         FGame.PlayAgain();
         return;
     }

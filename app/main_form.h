@@ -77,6 +77,8 @@ private:
     // The end of a record game: the score into the end dialog, the result into the table, and the choice to
     // play again or finish.
     void EndOfGame(int32_t score);
+    // The end dialog, after the table: play again or finish.
+    void AskPlayAgain();
 
     void SetUpLook();
     void FormCreate();

@@ -1,6 +1,8 @@
 // The name dialog: the prompt, and the name as the table stores it.
 #include "app/name_form.h"
 
+#include <utility>
+
 #include "records/codepage.h"
 
 
@@ -24,9 +26,15 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
 
 std::string TNameForm::AskName()
 {
+    // Recalled once: later prompts of the run offer what the edit kept.
+    if (const auto recall = std::exchange(FMemory.Recall, nullptr))
+        if (const std::optional<QString> name = recall())
+            NameEdit->setText(*name);
     // Typing replaces the name offered, as it is selected when the dialog opens.
     NameEdit->selectAll();
     NameEdit->setFocus();
     ShowModal(*this);
+    if (FMemory.Keep)
+        FMemory.Keep(NameEdit->text());
     return EncodeCp1251(NameEdit->text());
 }

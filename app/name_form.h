@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "app/name_memory.h"
 #include "ui/form.h"
 #include "ui_name_form.h"
 
@@ -13,5 +15,10 @@ public:
 
     // Shows the dialog modally; returns the edit's text in code page 1251 however the dialog was closed.
     std::string AskName();
+    // Where the name entered last is kept between runs; with none, each run starts from the layout's name.
+    void SetNameMemory(TNameMemory memory) { FMemory = std::move(memory); }
+
+private:
+    TNameMemory FMemory;
 };
 

@@ -1,7 +1,6 @@
-// TNewGameForm, and the last choice as the user's settings keep it.
+// TNewGameForm.
 #include "app/new_game_form.h"
 
-#include <QSettings>
 #include <QShowEvent>
 
 #include "engine/level_table.h"
@@ -9,14 +8,6 @@
 #include "ui/accessible_roles.h"
 
 namespace {
-
-// Stable names in the settings, whatever the window's wording becomes.
-const QString KindKey = QStringLiteral("NewGame/Kind");
-const QString LevelKey = QStringLiteral("NewGame/StartLevel");
-const QString RecordName = QStringLiteral("record");
-const QString PracticeName = QStringLiteral("practice");
-
-QSettings UserSettings() { return QSettings(QSettings::UserScope, QStringLiteral("Zelmar"), QStringLiteral("Zelmar")); }
 
 // The Russian form of a count: 1 единица, 2 единицы, 5 единиц.
 QString Counted(int32_t n, const char* one, const char* few, const char* many)
@@ -54,27 +45,6 @@ QString LevelMeaning(int32_t level)
     return QStringLiteral("В каждом числе %1; новая строка приходит %2.").arg(OnesText(level), PaceText(level));
 }
 
-TGameOptions ReadLastChoice()
-{
-    const QSettings settings = UserSettings();
-    TGameOptions options;
-    const QString kind = settings.value(KindKey).toString();
-    if (kind == PracticeName)
-        options.Kind = TGameKind::Practice;
-    bool number = false;
-    const int level = settings.value(LevelKey).toInt(&number);
-    if (number && level >= 0 && level <= MaxLevel)
-        options.StartLevel = level;
-    return options;
-}
-
-void WriteLastChoice(const TGameOptions& options)
-{
-    QSettings settings = UserSettings();
-    settings.setValue(KindKey, options.Kind == TGameKind::Practice ? PracticeName : RecordName);
-    settings.setValue(LevelKey, options.StartLevel);
-}
-
 TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
@@ -89,17 +59,13 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrCancel); }); });
 }
 
-std::optional<TGameOptions> TNewGameForm::Choose()
+std::optional<TGameOptions> TNewGameForm::Choose(const TGameOptions& playing)
 {
-    // Read on the first opening only: the program's start never waits for the settings.
-    if (!FLastChoice)
-        FLastChoice = ReadLastChoice();
-    ShowChoice(*FLastChoice);
+    // A change the player cancelled is not offered again: the window shows the game that goes on.
+    ShowChoice(playing);
     if (ShowModal(*this) != mrOk)
         return std::nullopt;
-    FLastChoice = Shown();
-    WriteLastChoice(*FLastChoice);
-    return FLastChoice;
+    return Shown();
 }
 
 TGameOptions TNewGameForm::Shown() const

@@ -1,4 +1,4 @@
-// The window "Новая игра": the kind of game and its start level, remembered from the last choice.
+// The window "Новая игра": the kind of game and its start level, offered as the game being played.
 #pragma once
 
 #include <QString>
@@ -16,9 +16,8 @@ class TNewGameForm : public TForm, public Ui::TNewGameForm {
 public:
     explicit TNewGameForm(QWidget* parent = nullptr);
 
-    // Shows the window modally, pre-filled with the last game started from it; the game chosen, or none
-    // when cancelled. A choice is remembered for the next time, a cancelled change is not.
-    std::optional<TGameOptions> Choose();
+    // Shows the window modally, pre-filled with the game being played; the game chosen, or none when cancelled.
+    std::optional<TGameOptions> Choose(const TGameOptions& playing);
     // The game the controls show now.
     TGameOptions Shown() const;
     void ShowChoice(const TGameOptions& options);
@@ -29,13 +28,7 @@ protected:
 
 private:
     void ShowLevelMeaning();
-
-    std::optional<TGameOptions> FLastChoice;
 };
 
 // What a level means to the player: how many ones a number has and how often a row comes.
 QString LevelMeaning(int32_t level);
-
-// The last choice in the user's settings; the record game from level 0 when none is stored or it is not valid.
-TGameOptions ReadLastChoice();
-void WriteLastChoice(const TGameOptions& options);

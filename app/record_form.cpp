@@ -80,37 +80,75 @@ void TRecordForm::SaveRecords()
     LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
 }
 
-void TRecordForm::AddResult(int32_t score)
+void TRecordForm::OnTable(std::function<TTableOutcome()> operation, std::function<void(TTableOutcome&)> then)
 {
-    LoadRecords();
-    if (!EarnsAPlace(FRecords, score))
-        return;
-    // Known before the prompt: no name is asked for a result that cannot be kept.
-    if (FTrouble) {
-        TellNotKept(*FTrouble);
-        return;
-    }
-    const std::string line = RecordLine(score, TheNameForm().AskName());
-    // Other games may have changed the table while the prompt was open: the line goes into the table as it is now.
-    bool entered = false;
-    const auto enter = [&](TRecordLines& lines) { return entered = InsertResult(lines, score, line); };
-    TTableOutcome table = UpdateRecordTable(Place(), enter, &FRecords, FLimits);
-    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
-    FRecords = std::move(table.Lines);
-    if (entered && table.Trouble)
-        TellNotKept(*table.Trouble);
+    auto outcome = std::make_shared<TTableOutcome>();
+    FWork.Run([outcome, operation = std::move(operation)] { *outcome = operation(); },
+              [this, outcome, then = std::move(then)] {
+                  LeaveGeneratorAsSaved(*FRandom, JoinedSize(outcome->Lines));
+                  then(*outcome);
+              });
 }
 
-void TRecordForm::ShowRecords()
+void TRecordForm::AddResult(int32_t score, std::function<void()> done)
 {
-    LoadRecords();
-    RecordLabel->setText(ShownTable(FRecords));
-    RecordLabel->adjustSize();
-    const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;
-    ThisLabel->setText(QStringLiteral("Ваш рекорд: ") + QString::number(best));
-    if (!isVisible())
-        CentreOnScreen();
-    ShowAndRaise();
+    // Whoever holds it last, on whatever path, calls `done`.
+    const std::shared_ptr<void> finished(nullptr, [done = std::move(done)](void*) { Guarded(done); });
+    const TRecordPlace place = Place();
+    const TLockLimits limits = FLimits;
+    OnTable([place, limits] { return ReadRecordTable(place, limits); }, [this, score, finished](TTableOutcome& table) {
+        FRecords = std::move(table.Lines);
+        FTrouble = table.Trouble;
+        // Without the table itself nobody knows whether the result would have ranked: it is told, whatever
+        // the score, rather than compared with lines that are not the table's.
+        if (!table.Read) {
+            TellNotKept(FTrouble.value_or(TNotKept::Unreadable));
+            return;
+        }
+        if (!EarnsAPlace(FRecords, score))
+            return;
+        // Known before the prompt: no name is asked for a result that cannot be kept.
+        if (FTrouble) {
+            TellNotKept(*FTrouble);
+            return;
+        }
+        EnterResult(score, finished);
+    });
+}
+
+void TRecordForm::EnterResult(int32_t score, const std::shared_ptr<void>& finished)
+{
+    const std::string line = RecordLine(score, TheNameForm().AskName());
+    // Other games may have changed the table while the prompt was open: the line goes into the table as it is now.
+    auto entered = std::make_shared<bool>(false);
+    const auto enter = [entered, score, line](TRecordLines& lines) { return *entered = InsertResult(lines, score, line); };
+    const TRecordPlace place = Place();
+    const TLockLimits limits = FLimits;
+    OnTable([place, limits, enter, seen = FRecords] { return UpdateRecordTable(place, enter, &seen, limits); },
+            [this, entered, finished](TTableOutcome& table) {
+                FRecords = std::move(table.Lines);
+                if (*entered && table.Trouble)
+                    TellNotKept(*table.Trouble);
+            });
+}
+
+void TRecordForm::ShowRecords(std::function<void()> shown)
+{
+    const TRecordPlace place = Place();
+    const TLockLimits limits = FLimits;
+    OnTable([place, limits] { return ReadRecordTable(place, limits); }, [this, shown](TTableOutcome& table) {
+        FRecords = std::move(table.Lines);
+        FTrouble = table.Trouble;
+        RecordLabel->setText(ShownTable(FRecords));
+        RecordLabel->adjustSize();
+        const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;
+        ThisLabel->setText(QStringLiteral("Ваш рекорд: ") + QString::number(best));
+        if (!isVisible())
+            CentreOnScreen();
+        ShowAndRaise();
+        if (shown)
+            shown();
+    });
 }
 
 TNameForm& TRecordForm::TheNameForm()

@@ -11,6 +11,8 @@
 #include "records/record_file.h"
 #include "records/record_place.h"
 #include "records/table_lock.h"
+#include "records/table_store.h"
+#include "ui/busy_work.h"
 #include "ui/form.h"
 #include "ui_record_form.h"
 
@@ -25,12 +27,15 @@ public:
     // Refills the list from the file, or with the default table, and writes the file when it is still missing.
     void LoadRecords();
     // Enters a finished game's score when it beats a line, asking the name, into the table as it is on disk
-    // by then; keeps the table at ten lines. A result that earns a place but cannot be kept is told.
-    void AddResult(int32_t score);
+    // by then; keeps the table at ten lines. A result that cannot be compared with the table, or earns a place
+    // but cannot be kept, is told. The table is read and written on a worker while the windows wait, drawn
+    // but disabled; `done` follows once all is over, whatever happened, and only once.
+    void AddResult(int32_t score, std::function<void()> done);
     // Writes the list to the file; a failure is ignored.
     void SaveRecords();
-    // Reloads the table, fills both texts and shows the window without waiting.
-    void ShowRecords();
+    // Reloads the table on a worker, then fills both texts and shows the window without waiting for it to
+    // close; then `shown`.
+    void ShowRecords(std::function<void()> shown = {});
 
     // Where the table lives; "zelmar.dat" beside the executable unless set.
     void SetRecordPlace(const TRecordPlace& place) { FPlace = place; }
@@ -58,7 +63,11 @@ private:
     TNameForm& TheNameForm();
     void CentreOnScreen();
     void TellNotKept(TNotKept why);
+    // Runs a table operation on the worker, then `then` with its outcome, the generator moved on as it would be.
+    void OnTable(std::function<TTableOutcome()> operation, std::function<void(TTableOutcome&)> then);
+    void EnterResult(int32_t score, const std::shared_ptr<void>& finished);
 
+    TBusyWork FWork;
     TRecordLines FRecords;
     TRandom FOwnRandom;
     TRandom* FRandom = &FOwnRandom;

@@ -89,6 +89,7 @@ TRecordForm& TWindows::Records()
         return *FRecords;
     TRecordForm& records = MadeOnce(FRecords);
     records.SetNameForm(MadeOnce(FName, &records));
+    FName->SetNameMemory(FNameMemory);
     records.SetBestScoreSource([this] { return FMain.Game().BestScore(); });
     records.SetGenerator(FMain.Game().Random());
     if (FPlaceSource)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/name_memory.h"
 #include "records/record_place.h"
 
 class QIcon;
@@ -44,10 +45,13 @@ public:
 
     // Where the records window finds the table; asked for when the table is first needed.
     void SetRecordPlaceSource(std::function<TRecordPlace()> source);
+    // What the name dialog keeps between runs; handed to it when it is made, so set before the records are needed.
+    void SetNameMemory(TNameMemory memory) { FNameMemory = std::move(memory); }
 
 private:
     TMainForm& FMain;
     std::function<TRecordPlace()> FPlaceSource;
+    TNameMemory FNameMemory;
     std::unique_ptr<TEndGameForm> FEndGame;
     std::unique_ptr<THelpForm> FHelp;
     std::unique_ptr<TRecordForm> FRecords;

@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "bench/summary.h"
+#include "bench/bench_run.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv)
@@ -14,9 +14,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TApplication app(argc, argv);
     InstallFontSubstitutes();
-    benchmark::RunSpecifiedBenchmarks();
+    // A missed target is reported in the exit status only on request, as shared machines are noisy; a
+    // benchmark that cannot run always is.
+    const int status = RunBenchmarks(!qEnvironmentVariableIsEmpty("ZELMAR_BENCH_STRICT"));
     benchmark::Shutdown();
-    // A missed target is reported in the exit status only on request, as shared machines are noisy.
-    const bool allMet = PrintSummary();
-    return !allMet && !qEnvironmentVariableIsEmpty("ZELMAR_BENCH_STRICT") ? 1 : 0;
+    return status;
 }

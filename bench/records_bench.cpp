@@ -14,6 +14,7 @@
 #include "bench/summary.h"
 #include "records/record_file.h"
 #include "app/record_form.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void BM_RecordsWindowHostileTable(benchmark::State& state)
         double round = 0;
         for (std::size_t i = 0; i < forms.size(); ++i) {
             const auto start = Clock::now();
-            forms[i]->ShowRecords();
+            ShowRecordsAndWait(*forms[i]);
             forms[i]->repaint();
             const double took = std::chrono::duration<double>(Clock::now() - start).count();
             forms[i]->hide();

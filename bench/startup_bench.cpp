@@ -27,6 +27,8 @@ namespace {
 
 constexpr int Rounds = 15;
 constexpr int FrameTimeoutMs = 30000;
+// How long the X server may take to say its display; far beyond what it needs on a loaded machine.
+constexpr int ServerStartMs = 60000;
 // The peer: a small game of another toolkit, from Debian's sgt-puzzles (make bench installs it).
 constexpr const char* PeerExecutable = "/usr/games/sgt-mines";
 
@@ -134,7 +136,9 @@ std::vector<std::string> Environment(const std::string& display)
     return env;
 }
 
-// An X server on a display number it picks itself among the free ones.
+// An X server on a display number it picks itself among the free ones (-displayfd), so that runs at once never
+// meet. It must not reset when its last client goes (-noreset): between two launches the watch is its only client,
+// and a new connection made during a reset is refused, which a loaded machine makes likely.
 class XServer {
 public:
     XServer()
@@ -144,12 +148,12 @@ public:
             return;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         FServer = std::make_unique<Child>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     "1280x1024x24", "-nolisten", "tcp"},
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen",
+                                     "0", "1280x1024x24", "-nolisten", "tcp"},
             std::vector<std::string>{}, -1);
         close(fds[1]);
         std::string seen;
-        if (FServer->Started() && ReadUntil(fds[0], "\n", 10000, seen))
+        if (FServer->Started() && ReadUntil(fds[0], "\n", ServerStartMs, seen))
             FDisplay = std::string(":").append(seen, 0, seen.find('\n'));
         close(fds[0]);
     }
@@ -301,6 +305,8 @@ void BM_StartupAgainstFloor(benchmark::State& state)
         return;
     }
     const bool peer = access(PeerExecutable, X_OK) == 0;
+    if (!peer)
+        RecordNotRun("start-up first frame, peer game", std::string(PeerExecutable) + " is missing (Debian's sgt-puzzles)");
     const std::vector<std::string> env = Environment(x.Display());
     const TProgram programs[Programs] = {
         {"bare window", {BASELINE_EXECUTABLE}, false},

@@ -35,6 +35,12 @@ void Remember(std::vector<std::pair<std::string, std::string>>& lines, const std
         lines.emplace_back(key, line);
 }
 
+std::vector<std::pair<std::string, std::string>>& NotRun()
+{
+    static std::vector<std::pair<std::string, std::string>> notRun;
+    return notRun;
+}
+
 std::string FloorOf(const std::string& ratioName)
 {
     for (const auto& [name, floor] : Floors())
@@ -59,7 +65,9 @@ void RecordFigure(const std::string& key, const std::string& line) { Remember(Fi
 
 void RecordFloor(const std::string& ratioName, const std::string& floor) { Remember(Floors(), ratioName, floor); }
 
-bool PrintSummary()
+void RecordNotRun(const std::string& name, const std::string& why) { Remember(NotRun(), name, why); }
+
+TSummaryVerdict PrintSummary()
 {
     std::printf("\n==== Summary ====\n");
     for (const auto& [key, line] : Figures())
@@ -72,8 +80,15 @@ bool PrintSummary()
                     met ? "met" : "NOT MET", r.Detail.c_str());
         std::printf("      floor: %s\n", FloorOf(r.Name).c_str());
     }
+    for (const auto& [name, why] : NotRun())
+        std::printf("NOT RUN %s: %s\n", name.c_str(), why.c_str());
     std::fflush(stdout);
-    return allMet;
+    return {NotRun().empty(), allMet};
+}
+
+int ExitStatus(const TSummaryVerdict& verdict, bool strict)
+{
+    return !verdict.AllRan || (strict && !verdict.AllMet) ? 1 : 0;
 }
 
 double Median(std::vector<double> samples)

@@ -18,8 +18,17 @@ void RecordFloor(const std::string& ratioName, const std::string& floor);
 // Remembers a plain figure (no target) for the summary; a later one of the same key replaces it.
 void RecordFigure(const std::string& key, const std::string& line);
 
-// Prints every figure and ratio with its target; true when all ratios meet their targets.
-bool PrintSummary();
+// Remembers a benchmark, or a figure of one, that could not be measured, and why: the run then fails.
+void RecordNotRun(const std::string& name, const std::string& why);
+
+struct TSummaryVerdict {
+    bool AllRan;
+    bool AllMet;
+};
+// Prints every figure and ratio with its target, then what could not be measured.
+TSummaryVerdict PrintSummary();
+// What the run exits with: 1 when anything could not be measured, or, when strict, when a target was missed.
+int ExitStatus(const TSummaryVerdict& verdict, bool strict);
 
 // The median of the samples (the mean of the middle two for an even count); 0 for none.
 double Median(std::vector<double> samples);

@@ -11,6 +11,7 @@
 #include "records/codepage.h"
 #include "app/name_form.h"
 #include "app/record_form.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
     const bool asks = lowerIn(first) != first.end();
     FAsked = 0;
     FTold = 0;
-    FForm->AddResult(in.Score);
+    AddResultAndWait(*FForm, in.Score);
     if (FTold != 0)
         return "a result on a readable, writable table was not kept";
     if (FAsked != (asks ? 1 : 0))
@@ -172,7 +173,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         return "the generator does not stand where saving the table leaves it";
     if (QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) !=
         QStringList{QString::fromLatin1(RecordFileName)})
-        return "a lock or a temporary file was left beside the table";
+        return "a temporary file was left beside the table";
     return "";
 }
 

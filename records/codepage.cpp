@@ -61,6 +61,25 @@ size_t Utf8Length(char lead)
     return 1;
 }
 
+// glibc's iconv drops the tag characters U+E0000 to U+E007F (F3 A0 80 80 to F3 A0 81 BF) without an error,
+// so they are made '?' before it sees them, like every other character the code page lacks.
+bool IsTagCharacter(std::string_view utf8)
+{
+    return utf8.size() >= 4 && utf8[0] == '\xF3' && utf8[1] == '\xA0' && (utf8[2] == '\x80' || utf8[2] == '\x81');
+}
+
+std::string TagsAsQuestionMarks(std::string_view utf8)
+{
+    std::string result;
+    result.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const bool tag = IsTagCharacter(utf8);
+        result += tag ? '?' : utf8.front();
+        utf8.remove_prefix(tag ? 4 : 1);
+    }
+    return result;
+}
+
 } // namespace
 
 QString DecodeCp1251(std::string_view bytes)
@@ -82,7 +101,8 @@ QString DecodeCp1251(std::string_view bytes)
 std::string EncodeCp1251(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    std::string_view rest(utf8.constData(), static_cast<size_t>(utf8.size()));
+    const std::string untagged = TagsAsQuestionMarks(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    std::string_view rest(untagged);
     Converter converter("CP1251", "UTF-8");
     std::string bytes;
     bytes.reserve(rest.size());

@@ -5,14 +5,19 @@
 #include <optional>
 
 enum class TNotKept {
-    Unreadable,  // the table exists but cannot be read, or is too large to be one
-    Unwritable,  // neither the table nor its folder may be written, or a planted link stands in its place
-    DiskFull,    // no room for the table, by the disk, a quota or a file size limit
-    NoHome,      // the user has no home, so no data folder
-    NotAbsolute, // the table's path does not start at the root
-    NoFolder,    // the folder the table belongs in does not exist
-    NoLock,      // another game held the table for too long
-    SaveFailed,  // writing failed for any other reason
+    Unreadable,      // the table exists but cannot be read, or is too large to be one
+    Unwritable,      // neither the table nor its folder may be written
+    DiskFull,        // no room for the table, by the disk, a quota or a file size limit
+    NoHome,          // the user has no home, so no data folder
+    NotAbsolute,     // the Records/Table setting is not a path from the root
+    NoFolder,        // the folder the table belongs in does not exist, or a file stands in its place
+    NoLock,          // another game held the table for too long
+    SaveFailed,      // writing failed for any other reason
+    NotAFile,        // a folder, a pipe, a device or a socket stands where the table belongs
+    PlantedLink,     // a link another user put in a folder others can write: never followed
+    SettingNotText,  // the Records/Table setting is not valid UTF-8
+    SettingNoFolder, // the folder of the table the Records/Table setting names does not exist
+    SettingNotAFile, // the Records/Table setting names a folder, a pipe, a device or a socket
 };
 
 // What an operation on the table leaves: nothing, or the reason a result could not be kept.

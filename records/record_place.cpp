@@ -17,4 +17,4 @@ TRecordPlace UserRecordPlace()
     return TRecordPlace{QDir(folder).filePath(QLatin1String(RecordFileName)), DefaultRecordPath(), true};
 }
 
-TRecordPlace ClassRecordPlace(const QString& path) { return TRecordPlace{path, {}, false}; }
+TRecordPlace ClassRecordPlace(const QString& path) { return TRecordPlace{path, {}, false, true}; }

@@ -12,6 +12,8 @@ struct TRecordPlace {
     QString StartingTable;
     // Whether the first save creates the folders that lead to Path.
     bool MakeFolders = false;
+    // Named by the Records/Table setting: a path that names no table is told as the setting's fault.
+    bool FromSetting = false;
 };
 
 // "zelmar.dat" beside the executable, as a build-tree or portable copy keeps it.

@@ -3,8 +3,16 @@
 
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// A folder opened without blocking: a pipe put in the folder's place is refused, never waited on.
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+
+} // namespace
 
 void TFd::Close()
 {
@@ -13,41 +21,58 @@ void TFd::Close()
     FFd = -1;
 }
 
-bool TTableFolder::Open(const QString& path)
+bool TTableFolder::Keep(int fd)
 {
-    FFd = TFd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FFd = TFd(fd);
     return FFd.Valid() && ::fstat(FFd.Get(), &FStat) == 0;
 }
 
-bool TTableFolder::Shared() const { return (FStat.st_mode & S_ISVTX) && (FStat.st_mode & S_IWOTH); }
+bool TTableFolder::Open(const QString& path) { return Keep(::open(QFile::encodeName(path).constData(), FolderFlags)); }
 
-TEntryLinks TTableFolder::Links(const std::string& name) const
+bool TTableFolder::OpenFrom(const TTableFolder& from, const std::string& dir)
 {
-    struct stat st {};
-    if (::fstatat(FFd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? TEntryLinks::Missing : TEntryLinks::Plain;
-    if (!S_ISLNK(st.st_mode))
-        return TEntryLinks::Plain;
-    if (!Shared() || st.st_uid == ::geteuid() || st.st_uid == FStat.st_uid)
-        return TEntryLinks::Link;
-    return TEntryLinks::Planted;
+    return Keep(::openat(from.Fd(), dir.c_str(), FolderFlags));
 }
 
-int TTableFolder::NoFollow(TEntryLinks links) const
+bool TTableFolder::CopyOf(const TTableFolder& other) { return Keep(::fcntl(other.Fd(), F_DUPFD_CLOEXEC, 0)); }
+
+bool TTableFolder::OthersMayWrite() const { return (FStat.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+bool TTableFolder::MayFollow(const struct stat& link) const
 {
-    return Shared() && links != TEntryLinks::Link ? O_NOFOLLOW : 0;
+    return !OthersMayWrite() || link.st_uid == FStat.st_uid || link.st_uid == ::geteuid();
 }
 
-int TTableFolder::OpenEntry(const std::string& name, int flags, TEntryLinks links, mode_t mode) const
+bool TTableFolder::Look(const std::string& name, TFolderEntry& entry) const
 {
-    if (links == TEntryLinks::Planted) {
-        errno = ELOOP;
-        return -1;
+    entry = TFolderEntry();
+    // O_PATH opens nothing: the stat and the link's target come from one inode, which no swap can split.
+    const TFd fd(::openat(FFd.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid())
+        return errno == ENOENT;
+    if (::fstat(fd.Get(), &entry.Stat) != 0)
+        return false;
+    entry.Exists = true;
+    if (!S_ISLNK(entry.Stat.st_mode))
+        return true;
+    char target[PATH_MAX];
+    const ssize_t size = ::readlinkat(fd.Get(), "", target, sizeof target);
+    if (size < 0)
+        return false;
+    if (static_cast<size_t>(size) == sizeof target) {
+        errno = ENAMETOOLONG;
+        return false;
     }
-    return ::openat(FFd.Get(), name.c_str(), flags | O_CLOEXEC | NoFollow(links), mode);
+    entry.LinkTarget.assign(target, static_cast<size_t>(size));
+    return true;
 }
 
-int TTableFolder::StatEntry(const std::string& name, TEntryLinks links, struct stat& st) const
+int TTableFolder::OpenEntry(const std::string& name, int flags, mode_t mode) const
 {
-    return ::fstatat(FFd.Get(), name.c_str(), &st, NoFollow(links) ? AT_SYMLINK_NOFOLLOW : 0);
+    return ::openat(FFd.Get(), name.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+}
+
+int TTableFolder::StatEntry(const std::string& name, struct stat& st) const
+{
+    return ::fstatat(FFd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW);
 }

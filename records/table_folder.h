@@ -1,4 +1,4 @@
-// The table's folder held open by descriptor, so that every entry in it is checked and opened in the same folder.
+// The table's folder held open by descriptor, so that every entry in it is looked at and opened in the same folder.
 #pragma once
 
 #include <QString>
@@ -32,32 +32,43 @@ private:
     int FFd = -1;
 };
 
-// What the protected-symlinks rule makes of an entry.
-enum class TEntryLinks {
-    Missing,  // no entry of that name
-    Plain,    // an entry that is not a link
-    Link,     // a link that may be followed: outside a world-writable sticky folder, or owned by the
-              // player or the folder's owner
-    Planted,  // a link in such a folder owned by someone else: never followed
+// An entry of a folder as it is, a link not followed.
+struct TFolderEntry {
+    bool Exists = false;
+    struct stat Stat {};
+    // Where a link points, read from the very link that Stat describes.
+    std::string LinkTarget;
+
+    bool IsLink() const { return Exists && S_ISLNK(Stat.st_mode); }
 };
 
 class TTableFolder {
 public:
-    // Opens the folder; false with errno set when it cannot be opened.
+    // Opens the folder by its path; false with errno set when it cannot be opened.
     bool Open(const QString& path);
+    // Opens the folder a link's target names from this one (a relative name starts here); false with errno set.
+    bool OpenFrom(const TTableFolder& from, const std::string& dir);
+    // A second descriptor of the same folder; false with errno set.
+    bool CopyOf(const TTableFolder& other);
     int Fd() const { return FFd.Get(); }
-    // World-writable and sticky, as /tmp is: other users may put entries in it.
-    bool Shared() const;
 
-    // The entry as the kernel's protected-symlinks rule sees it, whether or not the machine enforces the rule.
-    TEntryLinks Links(const std::string& name) const;
-    // openat() in the folder; in a shared folder the last part is not followed unless it is a link that may be.
-    int OpenEntry(const std::string& name, int flags, TEntryLinks links, mode_t mode = 0) const;
-    // fstatat() in the folder, following the entry just as OpenEntry does.
-    int StatEntry(const std::string& name, TEntryLinks links, struct stat& st) const;
+    // Users other than its owner may write it, by its group or by everyone, sticky or not: any of them may
+    // have put an entry there.
+    bool OthersMayWrite() const;
+    // Whether a link found here may be followed: in a folder others may write, only one of its owner's or the
+    // player's; in any other folder, every link, so that an administrator may point at a shared table.
+    bool MayFollow(const struct stat& link) const;
+
+    // The entry, a link not followed and nothing opened, so that a pipe or a device cannot block;
+    // false with errno set when it cannot be looked at (a missing entry can).
+    bool Look(const std::string& name, TFolderEntry& entry) const;
+    // openat() in the folder, never following a link: one put there since the entry was looked at is refused.
+    int OpenEntry(const std::string& name, int flags, mode_t mode = 0) const;
+    // fstatat() of the entry itself, a link not followed.
+    int StatEntry(const std::string& name, struct stat& st) const;
 
 private:
-    int NoFollow(TEntryLinks links) const;
+    bool Keep(int fd);
 
     TFd FFd;
     struct stat FStat {};

@@ -1,8 +1,7 @@
-// TTableLock: a QLockFile first, then an open-file-description lock on the table, checked against its path.
+// TTableLock: the table found, opened without blocking, locked by polling, and checked against its name.
 #include "records/table_lock.h"
 
-#include <QFile>
-#include <QLockFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <thread>
@@ -13,112 +12,88 @@ namespace {
 constexpr auto FirstPause = std::chrono::milliseconds(5);
 constexpr auto LongestPause = std::chrono::milliseconds(100);
 
+// A pipe put in place of the table since it was looked at opens at once instead of waiting for a writer;
+// it is then refused, as it is not the regular file looked at.
+constexpr int OpenFlags = O_NONBLOCK;
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool Busy(int error) { return error == EAGAIN || error == EACCES || error == EINTR; }
 
 bool Refused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+// The entry went, or became a link, a socket or a folder, between the look and the open.
+bool Swapped(int error) { return error == ENOENT || error == ELOOP || error == ENXIO || error == EISDIR; }
+
+void Pause(std::chrono::milliseconds& pause)
+{
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, LongestPause);
+}
+
 } // namespace
 
-TTableLock::TTableLock(const TTableFolder& folder, QString folderPath, std::string name, const TLockLimits& limits)
-    : FFolder(folder), FFolderPath(std::move(folderPath)), FName(std::move(name)), FLimits(limits)
+TTableTrouble TTableLock::Take(const TTableFolder& folder, const std::string& name)
 {
-}
-
-TTableLock::~TTableLock() = default;
-
-TTableTrouble TTableLock::Take()
-{
-    FDeadline = std::chrono::steady_clock::now() + FLimits.Wait;
-    const std::string lockName = FName + ".lock";
-    if (FFolder.Links(lockName) == TEntryLinks::Planted)
-        return TNotKept::Unwritable;
-    if (!TakeLockFile())
-        return TNotKept::NoLock;
-    FLinks = FFolder.Links(FName);
-    if (FLinks == TEntryLinks::Planted)
-        return TNotKept::Unwritable;
-    TTableTrouble trouble;
-    while (!TryTable(trouble)) {
-        if (PastDeadline())
+    auto pause = FirstPause;
+    for (;;) {
+        if (const TTableTrouble trouble = FindTableEntry(folder, name, FEntry))
+            return trouble;
+        if (!FEntry.Found.Exists)
+            return {};
+        if (!S_ISREG(FEntry.Found.Stat.st_mode))
+            return TNotKept::NotAFile;
+        TTableTrouble trouble;
+        if (TryTable(trouble))
+            return trouble;
+        if (std::chrono::steady_clock::now() >= FDeadline)
             return TNotKept::NoLock;
+        Pause(pause);
     }
-    return trouble;
-}
-
-bool TTableLock::TakeLockFile()
-{
-    FLockFile = std::make_unique<QLockFile>(FFolderPath + QLatin1Char('/') + QFile::decodeName(FName.c_str()) +
-                                            QStringLiteral(".lock"));
-    FLockFile->setStaleLockTime(static_cast<int>(FLimits.Stale.count()));
-    if (FLockFile->tryLock(static_cast<int>(FLimits.Wait.count())))
-        return true;
-    const bool heldElsewhere = FLockFile->error() == QLockFile::LockFailedError;
-    // A folder that takes no lock file (a student's view of a teacher's folder) leaves the table's own lock.
-    FLockFile.reset();
-    return !heldElsewhere;
 }
 
 bool TTableLock::TryTable(TTableTrouble& trouble)
 {
-    struct stat named {};
-    if (FFolder.StatEntry(FName, FLinks, named) != 0) {
-        if (errno != ENOENT)
-            trouble = TNotKept::Unreadable;
-        return true;
-    }
-    if (S_ISLNK(named.st_mode)) {
-        trouble = TNotKept::Unwritable; // a link put there since the check, in a shared folder
-        return true;
-    }
-    if (!S_ISREG(named.st_mode)) {
-        trouble = TNotKept::Unreadable; // a folder, a pipe or a device is not a table
-        return true;
-    }
     bool writable = true;
-    TFd fd(FFolder.OpenEntry(FName, O_RDWR | O_NONBLOCK, FLinks));
+    TFd fd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDWR | OpenFlags));
     if (!fd.Valid() && Refused(errno)) {
         writable = false;
-        fd = TFd(FFolder.OpenEntry(FName, O_RDONLY | O_NONBLOCK, FLinks));
+        fd = TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDONLY | OpenFlags));
     }
     if (!fd.Valid()) {
-        if (errno == ENOENT)
+        if (Swapped(errno))
             return false;
-        trouble = errno == ELOOP ? TNotKept::Unwritable : TNotKept::Unreadable;
+        trouble = TNotKept::Unreadable;
         return true;
     }
-    if (!LockTable(fd.Get(), writable, trouble))
-        trouble = TNotKept::NoLock;
-    if (trouble)
+    struct stat opened {};
+    if (::fstat(fd.Get(), &opened) != 0 || !SameFile(opened, FEntry.Found.Stat))
+        return false;
+    if ((trouble = LockTable(fd.Get(), writable)))
         return true;
-    // A replace by rename while this game waited leaves the path naming another file: lock that one instead.
-    struct stat locked {};
-    if (::fstat(fd.Get(), &locked) != 0 || FFolder.StatEntry(FName, FLinks, named) != 0 || !SameFile(locked, named))
+    // Another game may have replaced the table by rename while this one waited: its lock is on a file
+    // that is no longer the table, and the new one must be locked instead.
+    struct stat named {};
+    if (FEntry.Folder.StatEntry(FEntry.Name, named) != 0 || !SameFile(opened, named) || ::fstat(fd.Get(), &FStat) != 0)
         return false;
     FTable = std::move(fd);
     FWritable = writable;
-    FStat = locked;
     return true;
 }
 
-bool TTableLock::LockTable(int fd, bool writable, TTableTrouble& trouble)
+TTableTrouble TTableLock::LockTable(int fd, bool writable) const
 {
     struct flock lock {};
     lock.l_type = writable ? F_WRLCK : F_RDLCK;
     lock.l_whence = SEEK_SET;
     auto pause = FirstPause;
     while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        if (!Busy(errno)) {
-            // A file system without byte-range locks: the lock file alone guards, where there is one.
-            if (!FLockFile)
-                trouble = TNotKept::NoLock;
-            return true;
-        }
-        if (PastDeadline())
-            return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, LongestPause);
+        // A file system that keeps no locks cannot keep two games from losing each other's results.
+        if (!Busy(errno))
+            return TNotKept::SaveFailed;
+        if (std::chrono::steady_clock::now() >= FDeadline)
+            return TNotKept::NoLock;
+        Pause(pause);
     }
-    return true;
+    return {};
 }

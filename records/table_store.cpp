@@ -13,6 +13,9 @@ TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
 {
     if (place.Path.isEmpty())
         return TNotKept::NoHome;
+    // The setting's bytes that are no UTF-8 reach here as replacement characters.
+    if (place.FromSetting && place.Path.contains(QChar::ReplacementCharacter))
+        return TNotKept::SettingNotText;
     if (!QDir::isAbsolutePath(place.Path))
         return TNotKept::NotAbsolute;
     const QString path = QFileInfo(place.Path).absolutePath();
@@ -26,6 +29,16 @@ TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
     return {};
 }
 
+// What is wrong with a place the Records/Table setting names is told as the setting's fault.
+TNotKept AsTold(const TRecordPlace& place, TNotKept why)
+{
+    if (place.FromSetting && why == TNotKept::NoFolder)
+        return TNotKept::SettingNoFolder;
+    if (place.FromSetting && why == TNotKept::NotAFile)
+        return TNotKept::SettingNotAFile;
+    return why;
+}
+
 TRecordLines StartingLines(const TRecordPlace& place)
 {
     TRecordLines lines;
@@ -35,8 +48,8 @@ TRecordLines StartingLines(const TRecordPlace& place)
     return lines;
 }
 
-// Without the table under its locks the change goes to what the caller last saw, or to the defaults.
-// Nothing is read past the locks: in a shared folder that could follow a planted link.
+// Without the table under its lock the change goes to what the caller last saw, or to the defaults.
+// Nothing is read past the lock: in a shared folder that could follow a planted link.
 TTableOutcome WithoutTheTable(const TTableChange& change, const TRecordLines* fallback, TNotKept why)
 {
     TTableOutcome out{fallback ? *fallback : DefaultRecords(), why};
@@ -44,11 +57,16 @@ TTableOutcome WithoutTheTable(const TTableChange& change, const TRecordLines* fa
     return out;
 }
 
-// What stops a write, found before any write is tried.
-TTableTrouble WriteTrouble(const TTableLock& lock)
+// The table as the lock found it: read from disk, or the place's starting table while it is missing.
+std::optional<TRecordLines> LockedLines(const TRecordPlace& place, const TTableLock& lock)
 {
-    const bool writable = lock.TableExists() ? lock.TableWritable() : lock.FolderLocked();
-    return writable ? TTableTrouble() : TNotKept::Unwritable;
+    if (!lock.TableExists())
+        return StartingLines(place);
+    std::optional<std::string> text = ReadRecordBytes(lock.TableFd());
+    if (!text)
+        return std::nullopt;
+    Scramble(*text);
+    return SplitRecords(*text);
 }
 
 TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
@@ -56,31 +74,32 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
 {
     TTableFolder folder;
     if (const TTableTrouble trouble = OpenFolder(place, folder))
-        return WithoutTheTable(change, fallback, *trouble);
-    const QFileInfo info(place.Path);
-    const std::string name = QFile::encodeName(info.fileName()).toStdString();
-    TTableLock lock(folder, info.absolutePath(), name, limits);
-    if (const TTableTrouble trouble = lock.Take())
-        return WithoutTheTable(change, fallback, *trouble);
-
-    TTableOutcome out;
-    if (lock.TableExists()) {
-        std::optional<std::string> text = ReadRecordBytes(lock.TableFd());
-        if (!text)
+        return WithoutTheTable(change, fallback, AsTold(place, *trouble));
+    const std::string name = QFile::encodeName(QFileInfo(place.Path).fileName()).toStdString();
+    const auto deadline = std::chrono::steady_clock::now() + limits.Wait;
+    for (;;) {
+        TTableLock lock(deadline);
+        if (const TTableTrouble trouble = lock.Take(folder, name))
+            return WithoutTheTable(change, fallback, AsTold(place, *trouble));
+        std::optional<TRecordLines> lines = LockedLines(place, lock);
+        if (!lines)
             return WithoutTheTable(change, fallback, TNotKept::Unreadable);
-        Scramble(*text);
-        out.Lines = SplitRecords(*text);
-    } else {
-        out.Lines = StartingLines(place);
+        TTableOutcome out{std::move(*lines), {}, true};
+        const bool changed = change(out.Lines);
+        // What stops a write is found before any write is tried, and told also when nothing needed writing.
+        if (lock.TableExists() && !lock.TableWritable())
+            out.Trouble = TNotKept::Unwritable;
+        if (out.Trouble || (!changed && lock.TableExists()))
+            return out;
+        std::string data = JoinRecords(out.Lines);
+        Scramble(data);
+        const TWritten written = WriteLockedTable(lock, data);
+        out.Trouble = written.Trouble;
+        if (!written.CreatedElsewhere)
+            return out;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return WithoutTheTable(change, fallback, TNotKept::NoLock);
     }
-    const bool changed = change(out.Lines);
-    out.Trouble = WriteTrouble(lock);
-    if (out.Trouble || (!changed && lock.TableExists()))
-        return out;
-    std::string data = JoinRecords(out.Lines);
-    Scramble(data);
-    out.Trouble = WriteLockedTable(folder, name, lock, data);
-    return out;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Every read and change of the table: under its locks, from what is on disk at that moment.
+// Every read and change of the table: under its lock, from what is on disk at that moment.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,9 @@ struct TTableOutcome {
     TRecordLines Lines;
     // Why a result could not be kept in this table now; set also when nothing needed writing.
     TTableTrouble Trouble;
+    // Whether the lines are the table itself (or, for a missing file, its starting table): only then can a
+    // result be compared with them. Without the table they are what the caller last saw, or the defaults.
+    bool Read = false;
 };
 
 // Changes the lines read from disk; returns whether it changed them.
@@ -21,14 +24,15 @@ using TTableChange = std::function<bool(TRecordLines&)>;
 // The change that makes the table hold exactly these lines; the lines must outlive it.
 TTableChange ReplaceWith(const TRecordLines& lines);
 
-// Takes the table's locks, reads it (or the place's starting table, or the defaults), applies the change,
-// and writes the table when it changed or the file is still missing; then lets go of the locks.
+// Takes the table's lock, reads it (or the place's starting table, or the defaults), applies the change,
+// and writes the table when it changed or the file is still missing; then lets go of the lock. The change
+// runs again on the table another game created meanwhile, when two create a missing table at once.
 // When the table cannot be had, the change is applied to `fallback` (the defaults when there is none).
 // Never throws.
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
                                 const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
 
-// Makes the file hold exactly these lines, under the table's locks; false when they could not be written.
+// Makes the file hold exactly these lines, under the table's lock; false when they could not be written.
 // A failure leaves the old file whole. Never throws.
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;
 

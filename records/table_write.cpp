@@ -1,11 +1,11 @@
-// WriteLockedTable: the table's owner, group and mode stay; no failure leaves half a table written by rename.
+// WriteLockedTable: the table's owner, group and mode stay; no failure leaves half a table, by rename or create.
 #include "records/table_write.h"
 
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
-#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,38 +96,19 @@ std::string TemporaryName(const std::string& name)
     return name + TemporaryMark + tail;
 }
 
-struct TReplaced {
-    TTableTrouble Trouble;
-    // The temporary file could not be given the old table's group: write in place instead.
-    bool KeepsGroup = true;
-};
-
-// A new file renamed over the old one; it takes the old one's group and mode when there is one.
-TReplaced Replace(const TTableFolder& folder, const std::string& name, const std::string& data,
-                  const struct stat* old)
+// A new file of the temporary pattern beside the table; invalid with errno set when the folder refuses it.
+TFd MakeTemporary(const TTableFolder& folder, const std::string& name, mode_t mode, std::string& temporary)
 {
-    std::string temporary;
-    TFd fd;
-    for (int attempt = 0; attempt < 16 && !fd.Valid(); ++attempt) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = TemporaryName(name);
-        fd = TFd(folder.OpenEntry(temporary, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, TEntryLinks::Missing,
-                                  old ? 0600 : 0666));
-        if (!fd.Valid() && errno != EEXIST)
-            return {Reason(errno)};
+        TFd fd(folder.OpenEntry(temporary, O_RDWR | O_CREAT | O_EXCL, mode));
+        if (fd.Valid() || errno != EEXIST)
+            return fd;
     }
-    if (!fd.Valid())
-        return {TNotKept::SaveFailed};
-    ScopeGuard removeTemporary([&] { ::unlinkat(folder.Fd(), temporary.c_str(), 0); });
-    if (old && (::fchown(fd.Get(), static_cast<uid_t>(-1), old->st_gid) != 0 ||
-                ::fchmod(fd.Get(), old->st_mode & 07777) != 0))
-        return {{}, false};
-    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
-        return {trouble};
-    if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
-        return {Reason(errno)};
-    removeTemporary.Dismiss();
-    return {};
+    return TFd();
 }
+
+bool FolderClosed(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool OlderThanALeftover(const struct stat& st)
 {
@@ -155,6 +136,66 @@ void RemoveLeftovers(const TTableFolder& folder, const std::string& name)
     ::closedir(dir);
 }
 
+struct TReplaced {
+    TTableTrouble Trouble;
+    // The folder takes no new file, or the new one could not be given the old table's group: write in place.
+    bool InPlaceInstead = false;
+};
+
+// A new file renamed over the old one, with the old one's group and mode.
+TReplaced Replace(const TTableFolder& folder, const std::string& name, const std::string& data, const struct stat& old)
+{
+    std::string temporary;
+    const TFd fd = MakeTemporary(folder, name, 0600, temporary);
+    if (!fd.Valid())
+        return FolderClosed(errno) ? TReplaced{{}, true} : TReplaced{Reason(errno)};
+    ScopeGuard removeTemporary([&] { ::unlinkat(folder.Fd(), temporary.c_str(), 0); });
+    RemoveLeftovers(folder, name);
+    if (::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid) != 0 || ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
+        return {{}, true};
+    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
+        return {trouble};
+    if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
+        return {Reason(errno)};
+    removeTemporary.Dismiss();
+    return {};
+}
+
+// Gives the whole new file the table's name unless a file has it by now; false with errno set. `moved` says
+// whether the temporary name went with it.
+bool Publish(const TTableFolder& folder, const std::string& temporary, const std::string& name, bool& moved)
+{
+    moved = ::renameat2(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str(), RENAME_NOREPLACE) == 0;
+    if (moved)
+        return true;
+    // NFS and a few others know no RENAME_NOREPLACE; a hard link refuses an existing name just as well.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return ::linkat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str(), 0) == 0;
+}
+
+// A missing table appears whole or not at all: a game that finds it a moment later reads the whole table,
+// and of two games that create it at once, one creates it and the other merges into it. The mode is the
+// user's umask applied to 0666, so that a teacher's first game makes a table the class can read.
+TWritten Create(const TTableFolder& folder, const std::string& name, const std::string& data)
+{
+    std::string temporary;
+    const TFd fd = MakeTemporary(folder, name, 0666, temporary);
+    if (!fd.Valid())
+        return {Reason(errno)};
+    bool moved = false;
+    ScopeGuard removeTemporary([&] {
+        if (!moved)
+            ::unlinkat(folder.Fd(), temporary.c_str(), 0);
+    });
+    RemoveLeftovers(folder, name);
+    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
+        return {trouble};
+    if (!Publish(folder, temporary, name, moved))
+        return errno == EEXIST ? TWritten{{}, true} : TWritten{Reason(errno)};
+    return {};
+}
+
 } // namespace
 
 bool IsOwnTemporaryName(const std::string& name, const std::string& entry)
@@ -165,31 +206,20 @@ bool IsOwnTemporaryName(const std::string& name, const std::string& entry)
     return entry.find_first_not_of(NameLetters, prefix.size()) == std::string::npos;
 }
 
-TTableTrouble WriteLockedTable(const TTableFolder& folder, const std::string& name, const TTableLock& lock,
-                               const std::string& data)
+TWritten WriteLockedTable(const TTableLock& lock, const std::string& data)
 {
     // A larger table would not be read again: it would lose every line.
     if (data.size() > RecordFileCap)
-        return TNotKept::SaveFailed;
-    if (lock.FolderLocked())
-        RemoveLeftovers(folder, name);
-    if (lock.TableExists()) {
-        if (!lock.TableWritable())
-            return TNotKept::Unwritable;
-        // A link is written through, so that it keeps pointing at the shared table.
-        const bool own = lock.TableStat().st_uid == ::geteuid();
-        if (own && lock.FolderLocked() && lock.Links() != TEntryLinks::Link) {
-            const TReplaced replaced = Replace(folder, name, data, &lock.TableStat());
-            if (replaced.KeepsGroup)
-                return replaced.Trouble;
-        }
-        return WriteInPlace(lock.TableFd(), data);
+        return {TNotKept::SaveFailed};
+    if (!lock.TableExists())
+        return Create(lock.Folder(), lock.Name(), data);
+    if (!lock.TableWritable())
+        return {TNotKept::Unwritable};
+    // Someone else's table is written in place, so that its owner stays; so is one in a folder the player cannot write.
+    if (lock.TableStat().st_uid == ::geteuid()) {
+        const TReplaced replaced = Replace(lock.Folder(), lock.Name(), data, lock.TableStat());
+        if (!replaced.InPlaceInstead)
+            return {replaced.Trouble};
     }
-    if (!lock.FolderLocked())
-        return TNotKept::Unwritable;
-    if (lock.Links() == TEntryLinks::Link) {
-        const TFd fd(folder.OpenEntry(name, O_RDWR | O_CREAT, TEntryLinks::Link, 0666));
-        return fd.Valid() ? WriteInPlace(fd.Get(), data) : TTableTrouble(Reason(errno));
-    }
-    return Replace(folder, name, data, nullptr).Trouble;
+    return {WriteInPlace(lock.TableFd(), data)};
 }

@@ -61,11 +61,17 @@ protected:
         return records;
     }
 
+    // A window opened from the main one is shown once the table is read, on a worker for the records window.
+    static bool Shown(const QWidget& window)
+    {
+        return QTest::qWaitFor([&] { return window.isVisible(); }, 60000);
+    }
+
     // The tile drawn in place k (0 leftmost) of the bottom row.
     QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
     QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
 
-    // The new-game window remembers its choice in a folder of the test's own.
+    // Whatever a window keeps in the player's settings goes to a folder of the test's own.
     QTemporaryDir settings;
     const bool settingsHere =
         (QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()), true);
@@ -196,6 +202,7 @@ TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.open();
+        ASSERT_TRUE(Shown(c.window));
         ASSERT_TRUE(game.Paused());
         QHideEvent byTheDesktop;
         QSpontaneKeyEvent::setSpontaneous(&byTheDesktop);
@@ -211,7 +218,8 @@ TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
     TRecordForm& records = Records();
     game.AddScore(250);
     form->ScoreBtn->click();
-    EXPECT_TRUE(records.isVisible());
+    EXPECT_TRUE(game.Paused()) << "held while the table is read";
+    ASSERT_TRUE(Shown(records));
     EXPECT_EQ(records.ThisLabel->text().toStdString(), "Ваш рекорд: 250");
     EXPECT_TRUE(QFile::exists(tables.filePath(QStringLiteral("zelmar.dat"))));
 }
@@ -390,7 +398,7 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     Key(Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
     Key(Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(records.isVisible());
+    EXPECT_TRUE(Shown(records));
     world.Clock.Advance(5000);
     Key(Qt::Key_P);
     EXPECT_TRUE(game.Paused()) << "both windows still hold the pause";
@@ -603,7 +611,6 @@ TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
     EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
     EXPECT_EQ(world.Clock.DueTime(AddTimer), world.Clock.Now() + 5000);
-    EXPECT_EQ(ReadLastChoice(), (TGameOptions{TGameKind::Practice, 3})) << "remembered for the next time";
 
     world.Modal.Then([](QDialog& dialog) {
         EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
@@ -661,22 +668,71 @@ TEST_F(MainFormTest, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
 
 TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
 {
+    Records(); // the result goes to a table of the test's own
     form->show();
     for (int32_t row = 0; row < BoardRows; ++row)
         PlaceRow(row, 1 << row);
     world.Modal.Then([&](QDialog&) {
+        // The dialog's own event loop takes what the window system says of the change meanwhile.
         form->showMinimized();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(game.Paused());
         EXPECT_EQ(form->windowTitle(), plainCaption);
         form->showNormal();
+        QCoreApplication::processEvents();
         return mrOk;
     });
     game.AddTimerTimer(&AddTimer);
     world.Clock.ProcessMessages();
-    EXPECT_EQ(world.Modal.Shown(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() == 1; }, 60000)) << "the table is read first";
     EXPECT_EQ(FRowCount, 1) << "the next game began";
     EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), plainCaption);
+}
+
+// The tick that fills the board opens nothing; from then until the end dialog is answered, nothing the player
+// does reaches the game, and no row comes.
+TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
+{
+    Records(); // the result goes to a table of the test's own
+    form->show();
+    AddTimer.SetEnabled(true);
+    for (int32_t row = 0; row < BoardRows; ++row)
+        PlaceRow(row, 3 << row);
+    std::vector<std::string> order;
+    const auto tryEverything = [&] {
+        Key(Qt::Key_P);
+        Key(Qt::Key_N, Qt::ControlModifier);
+        Key(Qt::Key_H, Qt::ControlModifier);
+        form->ScoreBtn->click();
+        form->HelpBtn->click();
+        form->close();
+        Release(Qt::LeftButton, 100, 350);
+    };
+    // Just after the tick at 1 s that finds the board full, before anything else the event loop has.
+    world.Clock.At(1000, [&] {
+        ASSERT_TRUE(game.GameOver());
+        order.push_back(world.Modal.Shown() == 0 ? "tick returned with nothing shown" : "shown inside the tick");
+        tryEverything();
+    });
+    world.Modal.Then([&](QDialog& dialog) {
+        order.push_back(dialog.objectName().toStdString());
+        tryEverything();
+        world.Clock.Advance(30000); // the dialog stays open a while
+        EXPECT_EQ(world.Clock.DueTime(AddTimer), -1) << "the add timer is held";
+        return mrOk;
+    });
+    world.Clock.Advance(5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.GameOver(); }, 60000)) << "the table is read first";
+    EXPECT_EQ(order, (std::vector<std::string>{"tick returned with nothing shown", "TEndGameForm"}));
+    EXPECT_EQ(world.Modal.Shown(), 1) << "no other window opened";
+    EXPECT_FALSE(game.Paused());
+    EXPECT_TRUE(form->isVisible()) << "the close box did nothing";
+    EXPECT_FALSE(form->Windows().HelpIfMade() && form->Windows().HelpIfMade()->isVisible());
+    EXPECT_EQ(FRowCount, 1) << "play again: the new game's first row at once";
+    EXPECT_EQ(RowBits[0], TRowBits{}) << "the click reached no cell";
+    const int64_t answered = world.Clock.Now();
+    EXPECT_EQ(world.Clock.DueTime(AddTimer), answered + 5000) << "its second row one interval later";
 }
 
 TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
@@ -689,6 +745,21 @@ TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeve
     EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
     EXPECT_FALSE(practice.Game().GameOver());
     EXPECT_TRUE(practice.Game().PaceTimer().Enabled());
+}
+
+TEST_F(MainFormTest, TheNewGameWindowOffersTheGameAskedForAtStart)
+{
+    form.reset();
+    for (const TGameOptions& asked : {TGameOptions{TGameKind::Practice, 0}, TGameOptions{TGameKind::Record, 9}}) {
+        SCOPED_TRACE(asked.StartLevel);
+        TMainForm started(asked);
+        world.Modal.Then([&](QDialog& dialog) {
+            EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), asked);
+            return mrCancel;
+        });
+        QTest::keyClick(&started, Qt::Key_N, Qt::ControlModifier);
+    }
+    EXPECT_EQ(world.Modal.Shown(), 2);
 }
 
 TEST(ProgramIcon, ShipsTheSmallAndTheLargeImage)

@@ -48,7 +48,7 @@ TEST_F(WindowsTest, AWindowNeededBeforeTheFirstFrameIsMadeThen)
     EXPECT_TRUE(Main.Windows().HelpIfMade()->isVisible()) << "the rules open before anything is drawn";
     Main.ScoreBtnClick();
     ASSERT_NE(Main.Windows().RecordsIfMade(), nullptr);
-    EXPECT_TRUE(Main.Windows().RecordsIfMade()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Main.Windows().RecordsIfMade()->isVisible(); }, 60000));
     EXPECT_FALSE(Main.Windows().AllMade());
 }
 

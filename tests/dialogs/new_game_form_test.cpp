@@ -1,11 +1,9 @@
-// The window "Новая игра": every way out, what a level means, and the choice remembered in the user's settings.
+// The window "Новая игра": every way out, what a level means, and the game being played offered at each opening.
 #include "ui_new_game_form.h" // needed by the form header; the core library does not export it
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -16,19 +14,12 @@
 
 namespace {
 
-// Every test gets a settings folder of its own, so nothing of the user's or of another test is read.
 class NewGameFormTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    }
-    QSettings Stored() { return QSettings(QSettings::UserScope, QStringLiteral("Zelmar"), QStringLiteral("Zelmar")); }
-
-    // Runs the window's real modal loop; once it is up, the player acts. A watchdog ends a window the action
-    // failed to close, so a fault fails instead of hanging.
-    std::optional<TGameOptions> Choose(TNewGameForm& form, const std::function<void()>& player)
+    // Runs the window's real modal loop over the game being played; once it is up, the player acts. A watchdog
+    // ends a window the action failed to close, so a fault fails instead of hanging.
+    std::optional<TGameOptions> Choose(TNewGameForm& form, const std::function<void()>& player,
+                                       const TGameOptions& playing = {})
     {
         QTimer::singleShot(0, &form, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -38,10 +29,8 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, &form, [&form] { form.done(-1); });
         watchdog.start(5000);
-        return form.Choose();
+        return form.Choose(playing);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(NewGameFormTest, StartGivesTheGameShownAndEveryOtherWayOutGivesNone)
@@ -60,7 +49,6 @@ TEST_F(NewGameFormTest, StartGivesTheGameShownAndEveryOtherWayOutGivesNone)
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.name);
-        Stored().clear();
         TNewGameForm form;
         const auto chosen = Choose(form, [&] {
             EXPECT_EQ(QApplication::focusWidget(), form.StartBtn) << "Начать is the default";
@@ -73,11 +61,10 @@ TEST_F(NewGameFormTest, StartGivesTheGameShownAndEveryOtherWayOutGivesNone)
         if (chosen) {
             EXPECT_EQ(*chosen, (TGameOptions{TGameKind::Practice, 4}));
         }
-        EXPECT_EQ(Stored().contains(QStringLiteral("NewGame/Kind")), way.starts) << "only a start is remembered";
     }
 }
 
-TEST_F(NewGameFormTest, TheWindowOffersTheRecordGameFromLevelZeroAtFirst)
+TEST_F(NewGameFormTest, TheWindowOffersTheRecordGameFromLevelZeroWhileThatIsPlayed)
 {
     TNewGameForm form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Новая игра");
@@ -93,55 +80,29 @@ TEST_F(NewGameFormTest, TheWindowOffersTheRecordGameFromLevelZeroAtFirst)
     EXPECT_TRUE(form.TableNoteLabel->text().contains(QStringLiteral("не заносится")));
 }
 
-TEST_F(NewGameFormTest, TheLastChoiceIsOfferedAgainAndReadOnlyAtTheFirstOpening)
+// After "zelmar --practice", say, the window offers practice, not the record game; a change the player
+// cancelled is not offered again.
+TEST_F(NewGameFormTest, EachOpeningOffersTheGameBeingPlayed)
 {
-    {
-        TNewGameForm form;
-        Choose(form, [&] {
-            form.PracticeRadio->setChecked(true);
-            form.LevelSpin->setValue(7);
-            QTest::mouseClick(form.StartBtn, Qt::LeftButton);
-        });
-    }
-    EXPECT_EQ(Stored().value(QStringLiteral("NewGame/Kind")).toString().toStdString(), "practice");
-    EXPECT_EQ(Stored().value(QStringLiteral("NewGame/StartLevel")).toInt(), 7);
+    const TGameOptions games[] = {
+        {TGameKind::Practice, 0}, {TGameKind::Record, 0}, {TGameKind::Practice, 7}, {TGameKind::Record, 12},
+        {TGameKind::Practice, 26},
+    };
     TNewGameForm form;
-    EXPECT_EQ(form.Shown(), TGameOptions{}) << "nothing is read before the window opens";
-    Choose(form, [&] {
-        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 7}));
-        form.RecordRadio->setChecked(true);
-        QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
-    });
-    Stored().setValue(QStringLiteral("NewGame/StartLevel"), 2);
-    Choose(form, [&] {
-        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 7}))
-            << "a cancelled change is forgotten, and the settings are not read again";
-        form.LevelSpin->setValue(9);
-        QTest::mouseClick(form.StartBtn, Qt::LeftButton);
-    });
-    Choose(form, [&] {
-        EXPECT_EQ(form.Shown(), (TGameOptions{TGameKind::Practice, 9})) << "the game last started";
-        QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
-    });
-}
-
-TEST_F(NewGameFormTest, StoredValuesThatAreNotValidGiveTheDefaults)
-{
-    struct Case {
-        const char* kind;
-        const char* level;
-        TGameOptions read;
-    };
-    const Case cases[] = {
-        {"practice", "26", {TGameKind::Practice, 26}}, {"record", "0", {}},
-        {"Тренировка", "27", {}},                      {"1", "-1", {}},
-        {"", "five", {}},                              {"practice", "3.5", {TGameKind::Practice, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + c.level);
-        Stored().setValue(QStringLiteral("NewGame/Kind"), QString::fromUtf8(c.kind));
-        Stored().setValue(QStringLiteral("NewGame/StartLevel"), QString::fromUtf8(c.level));
-        EXPECT_EQ(ReadLastChoice(), c.read);
+    for (const TGameOptions& playing : games) {
+        SCOPED_TRACE(playing.StartLevel);
+        for (int opening = 0; opening < 2; ++opening) {
+            Choose(
+                form,
+                [&] {
+                    EXPECT_EQ(form.Shown(), playing);
+                    EXPECT_EQ(form.LevelInfoLabel->text(), LevelMeaning(playing.StartLevel));
+                    (playing.Kind == TGameKind::Practice ? form.RecordRadio : form.PracticeRadio)->setChecked(true);
+                    form.LevelSpin->setValue(playing.StartLevel == 3 ? 4 : 3);
+                    QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
+                },
+                playing);
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 
+#include "records/codepage.h"
 #include "records/record_file.h"
 #include "records/table_store.h"
 #include "tests/e2e/x_session.h"
@@ -206,13 +208,22 @@ namespace {
 const QString EndDialogCaption = QStringLiteral("^Zelmar$");
 const QString NamePromptCaption = QStringLiteral("^Таблица рекордов$");
 
-// A table whose only line scores below zero, so that a game left alone still earns a place.
+// A table whose only line scores below zero, so that a game left alone still earns a place; and the player's
+// settings as an earlier run left them, with the name entered then.
 class EndToEndWithATable : public EndToEnd {
 protected:
     std::function<void(const QString&)> Prepare() override
     {
-        return [](const QString& folder) { SaveRecordFile(folder + QStringLiteral("/zelmar.dat"), {"  -99 x"}); };
+        return [](const QString& folder) {
+            SaveRecordFile(folder + QStringLiteral("/zelmar.dat"), {"  -99 x"});
+            QSettings(PlayerSettingsFile(folder), QSettings::IniFormat).setValue(NameKey, QStringLiteral("Ученик"));
+        };
     }
+    static QString PlayerSettingsFile(const QString& folder)
+    {
+        return GameProcess::ConfigFolder(folder) + QStringLiteral("/Zelmar/Zelmar.conf");
+    }
+    static inline const QString NameKey = QStringLiteral("Player/Name");
     TRecordLines Table()
     {
         TRecordLines lines;
@@ -229,12 +240,12 @@ TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
     const qint64 endedAt = game->SinceStart();
     EXPECT_GE(endedAt, 30900);
     EXPECT_LE(endedAt - shownAt, 34000) << "about 31 s after start";
-    Key(*prompt, "ctrl+a");
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Tester")});
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    Key(*prompt, "Return");
     auto dialog = x.WaitForWindow(EndDialogCaption);
     ASSERT_TRUE(dialog) << "then the end dialog";
-    EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "  -99 x"})) << "the table was saved before the end dialog";
+    const std::string pupil = EncodeCp1251(QStringLiteral("    0 Ученик"));
+    EXPECT_EQ(Table(), (TRecordLines{pupil, "  -99 x"}))
+        << "the prompt offered the name an earlier run kept, and the table was saved before the end dialog";
 
     QElapsedTimer again;
     again.start();
@@ -249,14 +260,18 @@ TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
     ASSERT_TRUE(prompt) << "the second game ends too";
     EXPECT_GE(again.elapsed(), 29900) << "rows at 0, 5, ... 25 s; the tick at 30 s finds the board full";
     EXPECT_LE(again.elapsed() - rowSeen, 33000);
-    Key(*prompt, "Return"); // the edit still holds the last name
+    Key(*prompt, "ctrl+a");
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Tester")});
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     dialog = x.WaitForWindow(EndDialogCaption);
     ASSERT_TRUE(dialog);
     Key(*dialog, "Escape");
     ASSERT_TRUE(game->Process().waitForFinished(WaitLimitMs)) << "Escape finishes the program";
     EXPECT_EQ(game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game->Process().exitCode(), 0);
-    EXPECT_EQ(Table(), (TRecordLines{"    0 Tester", "    0 Tester", "  -99 x"}));
+    EXPECT_EQ(Table(), (TRecordLines{pupil, "    0 Tester", "  -99 x"}));
+    const QSettings kept(PlayerSettingsFile(game->Folder()), QSettings::IniFormat);
+    EXPECT_EQ(kept.value(NameKey).toString().toStdString(), "Tester") << "the name entered last is kept for the next run";
 }
 
 } // namespace

@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
-        // The new-game window's settings go to a folder of the test's own, not the user's.
-        game.emplace(x, std::function<void(const QString&)>{}, QStringList{QStringLiteral("XDG_CONFIG_HOME=") + config.path()});
+        game.emplace(x);
         const auto window = x.WaitForWindow(RunningCaption);
         ASSERT_TRUE(window) << "the main window shows with its version caption";
         main = *window;
@@ -49,7 +48,6 @@ protected:
     }
 
     XSession x;
-    QTemporaryDir config;
     std::optional<GameProcess> game;
     QString main;
     QRect client;

@@ -46,10 +46,12 @@ bool Near(QRgb pixel, QRgb wanted, int tolerance)
 XSession::XSession(QSize screen)
 {
     // The server picks a free display itself and writes its number once it takes connections, so suites
-    // that run at once never claim the same one.
+    // that run at once never claim the same one. It does not reset when its last client goes (a game that
+    // ended, an xdotool done), as a connection made during a reset is refused.
     const QString mode = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), mode, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                           QStringLiteral("-screen"), QStringLiteral("0"), mode,
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!FServer.waitForStarted(WaitLimitMs))
         return;
     QByteArray written;
@@ -124,10 +126,13 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
 {
     const QString copy = QDir(FFolder.path()).filePath(QStringLiteral("zelmar"));
     QFile::copy(QStringLiteral(ZELMAR_EXECUTABLE), copy);
+    QDir().mkpath(ConfigFolder(FFolder.path()));
     if (prepare)
         prepare(FFolder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x.Display());
+    // Whatever the game keeps for the player stays out of the user's own settings.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder(FFolder.path()));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));

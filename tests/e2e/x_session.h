@@ -38,7 +38,8 @@ private:
     QString FDisplay;
 };
 
-// The game, copied into a folder of its own so that its record file lands there.
+// The game, copied into a folder of its own so that its record file lands there, and with the player's settings
+// in a folder of its own too (XDG_CONFIG_HOME, unless the environment given names another).
 class GameProcess {
 public:
     // The preparation runs on the game's folder before the game starts (a record file to find, say).
@@ -48,6 +49,8 @@ public:
     ~GameProcess();
     qint64 SinceStart() const { return FStarted.elapsed(); }
     QString Folder() const { return FFolder.path(); }
+    // Where the game keeps the player's settings; it exists before the preparation runs.
+    static QString ConfigFolder(const QString& folder) { return folder + QStringLiteral("/config"); }
     QProcess& Process() { return FProcess; }
     // Whether the game still runs, or how it ended, with what it wrote to stderr: for a failure's message.
     std::string State();

@@ -16,6 +16,7 @@
 #include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(RecordWindow, AResultOnTheDefaultTableGoesAboveTheFirstStrictlyLowerLine)
         ASSERT_TRUE(QFile::remove(Path()) || !QFileInfo::exists(Path()));
         const int shownBefore = World.Modal.Shown();
         Answer(QStringLiteral("Новый"));
-        Form.AddResult(c.score);
+        AddResultAndWait(Form, c.score);
         QStringList expected = DefaultTable();
         if (c.place >= 0) {
             expected.insert(c.place, DecodeCp1251(ScoreField(c.score)) + QStringLiteral("Новый"));
@@ -95,7 +96,7 @@ TEST_F(RecordWindow, AResultOnTheDefaultTableGoesAboveTheFirstStrictlyLowerLine)
 TEST_F(RecordWindow, EqualScoresStayBelowTheOlderLine)
 {
     Answer(QStringLiteral("Второй"));
-    Form.AddResult(17290);
+    AddResultAndWait(Form, 17290);
     ASSERT_GE(Table().size(), 2);
     EXPECT_EQ(Table()[0], QStringLiteral("17290 Абдурасул"));
     EXPECT_EQ(Table()[1], QStringLiteral("17290 Второй"));
@@ -116,7 +117,7 @@ TEST_F(RecordWindow, AShortTableGrowsUntilItHasTenLines)
         SCOPED_TRACE(s.score);
         Answer(QStringLiteral("x"));
         const QStringList before = Table().isEmpty() ? Readable(SplitRecords(FileText())) : Table();
-        Form.AddResult(s.score);
+        AddResultAndWait(Form, s.score);
         EXPECT_EQ(Table().size(), s.size);
         if (s.place >= 0) {
             EXPECT_EQ(Table()[s.place], DecodeCp1251(RecordLine(s.score, "x")));
@@ -135,7 +136,7 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
         lines.push_back(RecordLine(1400 - 100 * i, "n" + std::to_string(i)));
     WriteLines(lines);
     Answer(QStringLiteral("x"));
-    Form.AddResult(1350);
+    AddResultAndWait(Form, 1350);
     TRecordLines expected = lines;
     expected.insert(expected.begin() + 1, RecordLine(1350, "x"));
     expected.pop_back();
@@ -146,12 +147,12 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
 TEST_F(RecordWindow, TheEmptyLineOfAnEmptyFileMovesDownUntilItFallsOff)
 {
     WriteText("");
-    Form.AddResult(-5);
+    AddResultAndWait(Form, -5);
     EXPECT_EQ(Form.Records(), TRecordLines{""});
     EXPECT_EQ(World.Modal.Shown(), 0);
     for (int i = 0; i < 10; ++i) {
         Answer(QStringLiteral("x"));
-        Form.AddResult(100 - i);
+        AddResultAndWait(Form, 100 - i);
         EXPECT_EQ(Form.Records().size(), static_cast<size_t>(std::min(i + 2, 10)));
         EXPECT_EQ(Form.Records().back().empty(), i < 9) << i;
     }
@@ -161,7 +162,7 @@ TEST_F(RecordWindow, TheEmptyLineOfAnEmptyFileMovesDownUntilItFallsOff)
 TEST_F(RecordWindow, AnEmptyNameLeavesTheScoreFieldAlone)
 {
     Answer(QString());
-    Form.AddResult(20000);
+    AddResultAndWait(Form, 20000);
     ASSERT_FALSE(Form.Records().empty());
     EXPECT_EQ(Form.Records()[0], "20000 ");
 }
@@ -169,7 +170,7 @@ TEST_F(RecordWindow, AnEmptyNameLeavesTheScoreFieldAlone)
 TEST_F(RecordWindow, LineBreaksTypedIntoTheNameBecomeBlanks)
 {
     Answer(QStringLiteral("Вася\r\nПупкин\nи\rко"));
-    Form.AddResult(20000);
+    AddResultAndWait(Form, 20000);
     EXPECT_EQ(FileTable().size(), 10);
     EXPECT_EQ(FileTable()[0], QStringLiteral("20000 Вася  Пупкин и ко"));
 }
@@ -180,11 +181,11 @@ TEST_F(RecordWindow, TheFirstPromptOffersNoNameAndLaterOnesTheLastName)
     QString second;
     QString third;
     Answer(QStringLiteral("Вася"), mrOk, &first);
-    Form.AddResult(30000);
+    AddResultAndWait(Form, 30000);
     Answer(QStringLiteral("Петя"), mrCancel, &second);
-    Form.AddResult(30001);
+    AddResultAndWait(Form, 30001);
     Answer(QStringLiteral("Петя"), mrOk, &third);
-    Form.AddResult(30002);
+    AddResultAndWait(Form, 30002);
     EXPECT_EQ(first, QStringLiteral("без имени"));
     EXPECT_EQ(second, QStringLiteral("Вася"));
     EXPECT_EQ(third, QStringLiteral("Петя"));
@@ -209,26 +210,26 @@ TEST_F(RecordWindow, WithoutAProgramNameDialogTheWindowAsksWithItsOwn)
     TRecordForm alone;
     alone.SetRecordPath(Path());
     Answer(QStringLiteral("Сам"));
-    alone.AddResult(20000);
+    AddResultAndWait(alone, 20000);
     EXPECT_EQ(World.Modal.Shown(), 1);
     EXPECT_EQ(Readable(alone.Records())[0], QStringLiteral("20000 Сам"));
 }
 
 TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 {
-    // Root reads any file, so a folder stands for the unreadable table here.
+    // Root reads any file, so a folder stands for the table that cannot be read here.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
     QString told;
     World.Modal.Then(Told(told));
-    Form.AddResult(17291);
+    AddResultAndWait(Form, 17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Path()));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 
     ASSERT_TRUE(QDir(Dir.path()).rmdir(QStringLiteral("zelmar.dat")));
     Answer(QStringLiteral("x"));
-    Form.AddResult(17291);
+    AddResultAndWait(Form, 17291);
     EXPECT_EQ(World.Modal.Shown(), 2);
     EXPECT_EQ(FileTable().front(), QStringLiteral("17291 x"));
 }
@@ -237,7 +238,7 @@ TEST_F(RecordWindow, ATableOperationLeavesTheGeneratorAtTheSeedPlusTheSavedBytes
 {
     Answer(QStringLiteral("ab"));
     Game.RandSeed = 99;
-    Form.AddResult(20000);
+    AddResultAndWait(Form, 20000);
     const size_t saved = JoinRecords(Form.Records()).size();
     TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < saved; ++i)
@@ -247,7 +248,7 @@ TEST_F(RecordWindow, ATableOperationLeavesTheGeneratorAtTheSeedPlusTheSavedBytes
 
 TEST_F(RecordWindow, ShowRecordsFillsBothTextsAndShowsTheWindow)
 {
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_EQ(Form.RecordLabel->text(), DefaultTable().join(QStringLiteral("\r\n")));
     EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: 0"));
     EXPECT_TRUE(Form.isVisible());
@@ -258,17 +259,17 @@ TEST_F(RecordWindow, ShowRecordsFillsBothTextsAndShowsTheWindow)
     int32_t best = 12345;
     Form.SetBestScoreSource([&best] { return best; });
     WriteLines({RecordLine(500, Cp1251(QStringLiteral("Ёж"))), ""});
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_EQ(Form.RecordLabel->text(), QStringLiteral("  500 Ёж\r\n"));
     EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: 12345"));
     best = -20;
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: -20"));
 }
 
 TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
 {
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     const QFontMetrics metrics(Form.RecordLabel->font());
     int widest = 0;
     for (const QString& line : DefaultTable())
@@ -285,8 +286,8 @@ TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
 TEST_F(RecordWindow, MarkupInANameIsShownAsTyped)
 {
     Answer(QStringLiteral("<b>жирный</b>"));
-    Form.AddResult(20000);
-    Form.ShowRecords();
+    AddResultAndWait(Form, 20000);
+    ShowRecordsAndWait(Form);
     EXPECT_TRUE(Form.RecordLabel->text().startsWith(QStringLiteral("20000 <b>жирный</b>\r\n")));
     EXPECT_EQ(Form.RecordLabel->textFormat(), Qt::PlainText);
 }
@@ -296,16 +297,16 @@ TEST_F(RecordWindow, TheWindowIsCentredOnTheScreenWhenShownAndStaysPutWhileOpen)
     const auto offCentre = [this] {
         return (Form.frameGeometry().center() - Form.screen()->geometry().center()).manhattanLength();
     };
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_LE(offCentre(), 4);
 
     Form.move(20, 30);
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_EQ(Form.pos(), QPoint(20, 30));
 
     Form.close();
     EXPECT_FALSE(Form.isVisible());
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     EXPECT_LE(offCentre(), 4);
 }
 
@@ -394,7 +395,7 @@ TEST_F(RecordWindow, ThePanelsStayAboveALongTable)
 {
     TRecordLines lines(15, RecordLine(100, "x"));
     WriteLines(lines);
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     // A table taller than the window runs under the bottom panel rather than over it.
     EXPECT_GT(Form.RecordLabel->geometry().bottom(), Form.BestPanel->y());
     EXPECT_EQ(Form.childAt(100, 270), Form.ThisLabel);
@@ -448,7 +449,7 @@ TEST_F(RecordWindow, ALongNameIsKeptWhole)
 {
     const QString name(100000, QChar(u'ы'));
     Answer(name);
-    Form.AddResult(20000);
+    AddResultAndWait(Form, 20000);
     EXPECT_EQ(FileTable()[0], QStringLiteral("20000 ") + name);
 }
 
@@ -462,7 +463,7 @@ TEST_F(RecordWindow, AHugeTableLooksTheSameAsIfShownWhole)
         lines.push_back(line);
     }
     WriteLines(lines);
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     const QImage shown = Form.grab().toImage();
     const QStringList shownLines = Form.RecordLabel->text().split(QStringLiteral("\r\n"));
     EXPECT_EQ(shownLines.size(), 20);
@@ -481,7 +482,7 @@ TEST_F(RecordWindow, ShowingTenMegabytesOfDamageLeavesTheFileAlone)
     for (char& c : bytes)
         c = static_cast<char>(rng());
     WriteBytes(Path(), bytes);
-    Form.ShowRecords();
+    ShowRecordsAndWait(Form);
     Form.grab();
     EXPECT_EQ(ReadBytes(Path()), bytes);
     EXPECT_TRUE(World.Errors.empty());

@@ -18,6 +18,7 @@
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -61,25 +62,29 @@ int OpenHere(const QString& path)
 
 } // namespace
 
-TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
+TEST(RecordLinks, RootNeverFollowsALinkPlantedInAFolderOthersMayWrite)
 {
     Ids nobody;
     if (geteuid() != 0 || !Nobody(nobody))
         GTEST_SKIP() << "only root can plant another user's link, and only root is at risk of following it";
+    enum Outcome { IntoTarget, IntoTable, Refused };
     const struct {
         const char* what;
-        mode_t folderMode;    // 01777: world-writable and sticky, as /tmp is
+        mode_t folderMode;
         const char* entry;    // the link's name
         bool nobodysLink;     // else root's own
         bool nobodysFolder;
-        bool followed;
+        Outcome outcome;
     } cases[] = {
-        {"another user's table link in a shared folder", 01777, "zelmar.dat", true, false, false},
-        {"another user's lock link in a shared folder", 01777, "zelmar.dat.lock", true, false, false},
-        {"the player's own link in a shared folder", 01777, "zelmar.dat", false, false, true},
-        {"the folder owner's link in a shared folder", 01777, "zelmar.dat", true, true, true},
-        {"another user's link outside a shared folder", 0755, "zelmar.dat", true, false, true},
-        {"another user's link in a sticky folder that only a group may write", 01775, "zelmar.dat", true, false, true},
+        {"another user's table link in a sticky folder all may write", 01777, "zelmar.dat", true, false, Refused},
+        {"another user's link in a sticky folder a group may write", 01775, "zelmar.dat", true, false, Refused},
+        {"another user's link in a folder a group may write", 02775, "zelmar.dat", true, false, Refused},
+        {"another user's link in a folder all may write, not sticky", 0777, "zelmar.dat", true, false, Refused},
+        {"another user's link beside the table, where a lock file once was", 01777, "zelmar.dat.lock", true, false, IntoTable},
+        {"the player's own link in a sticky folder all may write", 01777, "zelmar.dat", false, false, IntoTarget},
+        {"the folder owner's link in a sticky folder all may write", 01777, "zelmar.dat", true, true, IntoTarget},
+        {"the folder owner's link in a folder a group may write", 02775, "zelmar.dat", true, true, IntoTarget},
+        {"another user's link in a folder only its owner may write", 0755, "zelmar.dat", true, false, IntoTarget},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,17 +112,23 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInASharedFolder)
         TRecordForm form;
         form.SetRecordPath(table);
         QString told;
-        world.Modal.Then(c.followed ? TypedName(QStringLiteral("Root")) : Told(told));
-        form.AddResult(20000);
+        world.Modal.Then(c.outcome == Refused ? Told(told) : TypedName(QStringLiteral("Root")));
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << "the link itself stays";
-        if (c.followed) {
-            TRecordLines lines;
+        TRecordLines lines;
+        if (c.outcome == IntoTarget) {
             ASSERT_TRUE(LoadRecordFile(target, lines));
             EXPECT_EQ(lines.front(), "20000 Root");
         } else {
-            EXPECT_EQ(told, NotKeptSentence(TNotKept::Unwritable, table));
             EXPECT_EQ(ReadBytes(target), targetBytes);
+        }
+        if (c.outcome == IntoTable) {
+            ASSERT_TRUE(LoadRecordFile(table, lines));
+            EXPECT_EQ(lines.front(), "20000 Root");
+        }
+        if (c.outcome == Refused) {
+            EXPECT_EQ(told, NotKeptSentence(TNotKept::PlantedLink, table));
             EXPECT_EQ(ReadBytes(table), tableBytes);
         }
         ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
@@ -163,7 +174,7 @@ TEST(RecordLinks, ALinkPlantedWhileTheGameWaitsForTheTableIsNeverFollowed)
     ::close(held);
     game.join();
 
-    EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::Unwritable));
+    EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::PlantedLink));
     EXPECT_TRUE(S_ISLNK(Stat(table).st_mode)) << "the link itself stays";
     EXPECT_EQ(ReadBytes(target), targetBytes);
     ASSERT_EQ(::chmod(Path8(shared.path()).c_str(), 0700), 0);
@@ -203,7 +214,7 @@ TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings.path());
         env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
-        TPlayer student(TPlayerPart{"add", {}, 20000}, env, true);
+        TPlayer student(TPlayerPart{"add", {}, 20000}, env, TPlayerUser());
         ASSERT_TRUE(student.WaitFor("prompt")) << student.Output().toStdString();
         student.Type("Student");
         EXPECT_TRUE(student.WaitFor("done")) << student.Output().toStdString();

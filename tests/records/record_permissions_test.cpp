@@ -8,9 +8,11 @@
 
 #include "app/name_form.h"
 #include "app/record_form.h"
+#include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
         TRecordForm form;
         form.SetRecordPath(path);
         // Above every line of the default table too, so that ranking against the defaults would store it.
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(world.Modal.Shown(), 1);
@@ -93,7 +95,7 @@ TEST(RecordPermissions, ShowingAnUnreadableTableShowsTheDefaultsAndWritesNothing
     ScriptedWorld world;
     TRecordForm form;
     form.SetRecordPath(path);
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), DefaultRecords());
     ASSERT_TRUE(QFile::setPermissions(path, ReadWrite));
     EXPECT_EQ(ReadBytes(path), before);
@@ -130,12 +132,31 @@ TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
         world.Modal.Then(TypedName(QStringLiteral("New")));
         TRecordForm form;
         form.SetRecordPath(path);
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
         EXPECT_EQ(Scrambled(ReadBytes(path)), JoinRecords(after)) << "not a byte of the old table is left";
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+    }
+}
+
+// A class table made by the teacher's first game must be readable by the students: 0666 with the umask taken
+// off, as any program makes a file, and not the 0600 of a temporary file.
+TEST(RecordPermissions, ANewTableIsMadeWithTheUmaskTakenOff0666)
+{
+    AS_ORDINARY_USER();
+    for (const mode_t umaskValue : {mode_t{022}, mode_t{002}, mode_t{0}, mode_t{077}}) {
+        SCOPED_TRACE(umaskValue);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        const mode_t saved = ::umask(umaskValue);
+        const TTableOutcome table = ReadRecordTable(TRecordPlace{path, {}, false});
+        ::umask(saved);
+        EXPECT_FALSE(table.Trouble);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~umaskValue);
     }
 }

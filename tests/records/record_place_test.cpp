@@ -12,6 +12,7 @@
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(UserPlace, WithNoHomeThereIsNoTableRatherThanOneInASystemFolder)
     EXPECT_TRUE(place.Path.isEmpty()) << place.Path.toStdString();
     TRecordForm form;
     form.SetRecordPlace(place);
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), DefaultRecords());
     EXPECT_EQ(ReadRecordTable(place).Trouble, TNotKept::NoHome);
 }
@@ -73,7 +74,7 @@ TEST_F(UserPlace, TheFirstUseCreatesTheFoldersAndTheDefaultTable)
 {
     TRecordForm form;
     form.SetRecordPlace(Place());
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), DefaultRecords());
     EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
     EXPECT_FALSE(QFileInfo::exists(Place().StartingTable));
@@ -86,14 +87,14 @@ TEST_F(UserPlace, ANewUserStartsFromACopyOfTheStartingTableWhichStaysUntouched)
     const std::string startBytes = ReadBytes(Place().StartingTable);
     TRecordForm form;
     form.SetRecordPlace(Place());
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), start);
     EXPECT_EQ(ReadBytes(Place().Path), startBytes);
 
     // From now on the user's own table counts, whatever becomes of the starting one.
     ASSERT_TRUE(SaveRecordFile(Place().Path, {"  100 Own"}));
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  999 Changed"}));
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), TRecordLines{"  100 Own"});
 }
 
@@ -107,20 +108,20 @@ TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
     EXPECT_TRUE(QFileInfo(Place().StartingTable).isDir());
 }
 
-TEST_F(UserPlace, AnUnreadableOwnTableIsNotReplacedByTheStartingTable)
+TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
 {
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
     const TTableOutcome table = ReadRecordTable(Place());
-    EXPECT_EQ(table.Trouble, TNotKept::Unreadable);
+    EXPECT_EQ(table.Trouble, TNotKept::NotAFile);
     EXPECT_EQ(table.Lines, DefaultRecords());
     TRecordForm form;
     form.SetRecordPlace(Place());
     QString told;
     World.Modal.Then(Told(told));
-    form.AddResult(20000);
+    AddResultAndWait(form, 20000);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Place().Path));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 
@@ -130,7 +131,7 @@ TEST_F(UserPlace, ADataFolderBlockedByAFileFailsQuietly)
     WriteBytes(QFileInfo(Place().Path).absolutePath(), "not a folder");
     TRecordForm form;
     form.SetRecordPlace(Place());
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     EXPECT_EQ(form.Records(), DefaultRecords());
     EXPECT_EQ(ReadBytes(QFileInfo(Place().Path).absolutePath()), "not a folder");
     EXPECT_TRUE(World.Errors.empty());
@@ -178,7 +179,7 @@ TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
         return Place();
     });
     EXPECT_EQ(asked, 0);
-    form.ShowRecords();
+    ShowRecordsAndWait(form);
     form.LoadRecords();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form.RecordPath(), Place().Path);

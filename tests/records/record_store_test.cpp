@@ -18,6 +18,7 @@
 #include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
     });
     {
         FileSizeLimit limit(1000);
-        Form.AddResult(20000);
+        AddResultAndWait(Form, 20000);
     }
     EXPECT_EQ(ReadBytes(Path()), old);
     ASSERT_EQ(Form.Records().size(), 10u);
@@ -254,12 +255,12 @@ TEST_F(RecordStore, AFileOverTheCapIsNeitherReadNorTouchedAndTheDefaultsAreShown
         getrusage(RUSAGE_SELF, &usage);
         const long peakBefore = usage.ru_maxrss;
 
-        Form.ShowRecords();
+        ShowRecordsAndWait(Form);
         Form.grab();
         QString told;
         if (!c.readable)
             World.Modal.Then(Told(told));
-        Form.AddResult(c.readable ? -1 : 20000);
+        AddResultAndWait(Form, c.readable ? -1 : 20000);
 
         getrusage(RUSAGE_SELF, &usage);
         EXPECT_LT(usage.ru_maxrss - peakBefore, 64 * 1024) << "kilobytes more at the peak: the file was read";
@@ -312,7 +313,7 @@ TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingEls
     Form.LoadRecords();
     EXPECT_EQ(Leftovers().size(), kept.size() + 1) << "a load that writes nothing removes nothing";
     World.Modal.Then(TypedName(QStringLiteral("x")));
-    Form.AddResult(20000);
+    AddResultAndWait(Form, 20000);
     QStringList left = Leftovers();
     left.sort();
     EXPECT_EQ(left, kept);

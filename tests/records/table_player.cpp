@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -19,6 +20,8 @@
 #include "app/record_form.h"
 #include "records/table_lock.h"
 #include "core/modal.h"
+#include "records/table_store.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -59,6 +62,27 @@ TLockLimits Limits()
     return limits;
 }
 
+// The peak of this process's memory, in kilobytes, since it started or since the last ResetPeak().
+long PeakKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return 0;
+}
+
+// Makes the peak what the process holds now, so that the next PeakKib() measures from here.
+void ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 void AddOne()
 {
     TAnswering answering;
@@ -70,9 +94,34 @@ void AddOne()
     else
         form.SetRecordPath(table);
     form.SetLockLimits(Limits());
-    form.AddResult(qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
+    ResetPeak();
+    const long before = PeakKib();
+    QElapsedTimer took;
+    took.start();
+    AddResultAndWait(form, qEnvironmentVariableIntValue("ZELMAR_TABLE_SCORE"));
+    const qint64 ms = took.elapsed();
+    const long grew = PeakKib() - before;
     SetModalRunner(nullptr);
-    Say("done");
+    Say("done " + std::to_string(ms) + " " + std::to_string(grew));
+}
+
+void Burst()
+{
+    const int updates = qEnvironmentVariableIntValue("ZELMAR_TABLE_UPDATES");
+    const std::string tag = qgetenv("ZELMAR_TABLE_TAG").toStdString();
+    const TRecordPlace place{qEnvironmentVariable("ZELMAR_TABLE_PATH"), {}, false};
+    Say("ready");
+    ReadLine();
+    int lost = 0;
+    for (int i = 0; i < updates; ++i) {
+        const std::string line = tag + " " + std::to_string(i);
+        const TTableOutcome out = UpdateRecordTable(place, [&line](TRecordLines& lines) {
+            lines.push_back(line);
+            return true;
+        }, nullptr, Limits());
+        lost += out.Trouble.has_value();
+    }
+    Say("done " + std::to_string(lost));
 }
 
 void Hold()
@@ -81,8 +130,8 @@ void Hold()
     TTableFolder folder;
     if (!folder.Open(table.absolutePath()))
         return Say("no folder");
-    TTableLock lock(folder, table.absolutePath(), QFile::encodeName(table.fileName()).toStdString(), Limits());
-    const TTableTrouble trouble = lock.Take();
+    TTableLock lock(std::chrono::steady_clock::now() + Limits().Wait);
+    const TTableTrouble trouble = lock.Take(folder, QFile::encodeName(table.fileName()).toStdString());
     Say(trouble ? "refused" : "held");
     while (std::cin && !std::cin.eof())
         ReadLine();
@@ -94,8 +143,11 @@ bool IsPlayer() { return qEnvironmentVariableIsSet(RoleVariable); }
 
 void Play()
 {
-    if (qgetenv(RoleVariable) == "hold")
+    const QByteArray role = qgetenv(RoleVariable);
+    if (role == "hold")
         Hold();
+    else if (role == "burst")
+        Burst();
     else
         AddOne();
 }
@@ -110,27 +162,34 @@ QString RunnableByNobody(const QTemporaryDir& dir)
     return made ? copy : QString();
 }
 
-TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, bool asNobody)
+TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const std::optional<TPlayerUser>& user)
 {
     QProcessEnvironment env = base;
     env.insert(QString::fromLatin1(RoleVariable), QString::fromLatin1(part.Role));
     env.insert(QStringLiteral("ZELMAR_TABLE_PATH"), part.Table);
     env.insert(QStringLiteral("ZELMAR_TABLE_SCORE"), QString::number(part.Score));
     env.insert(QStringLiteral("ZELMAR_TABLE_WAIT_MS"), QString::number(part.LockWaitMs));
+    env.insert(QStringLiteral("ZELMAR_TABLE_UPDATES"), QString::number(part.Updates));
+    env.insert(QStringLiteral("ZELMAR_TABLE_TAG"), QString::fromLatin1(part.Tag));
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test.test_suite_name()),
                                                                       QString::fromUtf8(test.name()));
-    if (!asNobody) {
+    if (!user) {
         FProcess.start(QCoreApplication::applicationFilePath(), {filter});
         return;
     }
-    FCopyDir = std::make_unique<QTemporaryDir>();
+    QString runnable = user->Runnable;
+    if (runnable.isEmpty()) {
+        FCopyDir = std::make_unique<QTemporaryDir>();
+        runnable = RunnableByNobody(*FCopyDir);
+    }
+    QStringList arguments{QStringLiteral("--reuid=") + user->Name, QStringLiteral("--regid=") + user->Group};
+    arguments << (user->Groups.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + user->Groups);
+    arguments << runnable << filter;
     FProcess.setWorkingDirectory(QStringLiteral("/"));
-    FProcess.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
-                   {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-                    RunnableByNobody(*FCopyDir), filter});
+    FProcess.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")), arguments);
 }
 
 TPlayer::~TPlayer()
@@ -165,7 +224,13 @@ bool TPlayer::WaitFor(const QByteArray& word, int timeoutMs)
     return false;
 }
 
-void TPlayer::Type(const QByteArray& name) { FProcess.write(name + '\n'); }
+void TPlayer::Type(const QByteArray& line)
+{
+    FProcess.write(line + '\n');
+    // QProcess writes only from its event loop or a wait: without this, players waiting together would
+    // each get their line only when the test next waits on them.
+    FProcess.waitForBytesWritten(60000);
+}
 
 bool TPlayer::Finish(int timeoutMs)
 {
@@ -174,6 +239,8 @@ bool TPlayer::Finish(int timeoutMs)
     FAll += FProcess.readAllStandardOutput();
     return ended && FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
 }
+
+void TPlayer::Signal(int signal) { ::kill(static_cast<pid_t>(FProcess.processId()), signal); }
 
 void TPlayer::Kill()
 {

@@ -1,4 +1,4 @@
-// Several games on one table at once, as real processes: every result kept, locks waited for and taken over.
+// Several games on one table at once, as real processes: every result kept, a held lock waited for, a killed one gone.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +19,7 @@
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
+#include "tests/support/table_waits.h"
 
 namespace {
 
@@ -147,19 +148,75 @@ TEST(TableSharing, GamesThatFinishTogetherKeepEveryResult)
     }
 }
 
+// Games that change the table at the very same moment, over and over: a lock let go too early, or a missing
+// table created over another game's, loses changes here within a few rounds.
+TEST(TableSharing, GamesThatChangeTheTableAtOnceKeepEveryChange)
+{
+    PLAYER_OR_TEST();
+    AS_ORDINARY_USER();
+    constexpr int Players = 4;
+    constexpr int Updates = 40;
+    const struct {
+        const char* what;
+        bool tableMissing; // all of them create it at once, then replace it by rename
+        bool folderWritable; // else the table is written in place
+    } cases[] = {
+        {"a missing table, created at once by every game", true, true},
+        {"a table written in place", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        if (!c.tableMissing) {
+            ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+        }
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folderWritable ? OpenFolder : ClosedFolder));
+        std::vector<std::unique_ptr<TPlayer>> players;
+        for (int i = 0; i < Players; ++i) {
+            TPlayerPart part{"burst", path};
+            part.Updates = Updates;
+            part.Tag = "P" + QByteArray::number(i);
+            players.push_back(std::make_unique<TPlayer>(part, QProcessEnvironment::systemEnvironment()));
+        }
+        // Every game is started and waiting before the first goes.
+        for (auto& player : players)
+            ASSERT_TRUE(player->WaitFor("ready")) << player->Output().toStdString();
+        for (auto& player : players)
+            player->Type("go");
+        for (auto& player : players) {
+            EXPECT_TRUE(player->WaitFor("done")) << player->Output().toStdString();
+            EXPECT_EQ(player->Said(), "0") << "changes told as not kept";
+            EXPECT_TRUE(player->Finish());
+        }
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        for (int i = 0; i < Players; ++i) {
+            for (int k = 0; k < Updates; ++k) {
+                const std::string line = "P" + std::to_string(i) + " " + std::to_string(k);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << " was lost";
+            }
+        }
+        EXPECT_EQ(lines.size(), static_cast<size_t>(Players * Updates) + DefaultRecords().size());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("zelmar.dat")});
+    }
+}
+
 TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
 {
     PLAYER_OR_TEST();
     AS_ORDINARY_USER();
     const struct {
         const char* what;
-        bool folderWritable; // else the lock on the file alone guards it
+        bool folderWritable; // else the table is written in place
         bool killed;
     } cases[] = {
-        {"stalled, lock file and file lock", true, false},
-        {"killed, lock file and file lock", true, true},
-        {"stalled, file lock alone", false, false},
-        {"killed, file lock alone", false, true},
+        {"stalled, in a folder the players may write", true, false},
+        {"killed, in a folder the players may write", true, true},
+        {"stalled, in a folder the players cannot write", false, false},
+        {"killed, in a folder the players cannot write", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,13 +233,13 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
         ScriptedWorld world;
         TRecordForm form;
         form.SetRecordPath(path);
-        // A killed game's locks are taken at once; waiting out a long limit would show as a refusal below.
+        // A killed game's lock goes with it; waiting out a long limit would show as a refusal below.
         TLockLimits limits;
         limits.Wait = std::chrono::milliseconds(c.killed ? 60000 : 1500);
         form.SetLockLimits(limits);
         QString told;
         world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
-        form.AddResult(20000);
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.killed) {
             EXPECT_EQ(form.Records().front(), "20000 After");
@@ -195,39 +252,57 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
     }
 }
 
-// On a network share, a lock file made on another machine can only be judged by its age: about 20 s.
-TEST(TableSharing, ALockFileFromAnotherMachineIsTakenOverOnlyOnceItIsOld)
+// Earlier versions kept a lock file beside the table. This one takes no lock file: whatever stands under that
+// name, fresh, old, damaged or a pipe, neither holds a game up nor is touched.
+TEST(TableSharing, ALockFileOfAnEarlierVersionIsLeftAloneAndHoldsNoGameUp)
 {
     const struct {
+        const char* what;
         int ageSeconds;
-        bool taken;
-    } cases[] = {{5, false}, {60, true}};
+        std::string bytes; // written into the lock file; none makes it a pipe
+        bool pipe;
+    } cases[] = {
+        {"fresh, of a game on another machine", 0, "4242\nzelmar\nanother-machine\n", false},
+        {"a day old", 86400, "4242\nzelmar\nanother-machine\n", false},
+        {"damaged", 0, std::string(3000, '\xFF'), false},
+        {"a pipe", 0, {}, true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.ageSeconds);
+        SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
         ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
-        const std::string before = ReadBytes(path);
         const QString lockFile = path + QStringLiteral(".lock");
-        WriteBytes(lockFile, "4242\nzelmar\nanother-machine\n");
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lockFile).constData(), 0644), 0);
+        } else {
+            WriteBytes(lockFile, c.bytes);
+        }
         const timespec times[2] = {{time(nullptr) - c.ageSeconds, 0}, {time(nullptr) - c.ageSeconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0), 0);
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &before), 0);
 
         ScriptedWorld world;
         TRecordForm form;
         form.SetRecordPath(path);
-        TLockLimits limits; // the stale time as the game has it
-        limits.Wait = std::chrono::milliseconds(c.taken ? 60000 : 1500);
+        // A lock file that counted would show as a message after this short wait, not as a prompt.
+        TLockLimits limits;
+        limits.Wait = std::chrono::milliseconds(1500);
         form.SetLockLimits(limits);
-        QString told;
-        world.Modal.Then(c.taken ? TypedName(QStringLiteral("After")) : Told(told));
-        form.AddResult(20000);
+        world.Modal.Then(TypedName(QStringLiteral("After")));
+        AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
-        if (c.taken) {
-            EXPECT_EQ(form.Records().front(), "20000 After");
-        } else {
-            EXPECT_EQ(told, NotKeptSentence(TNotKept::NoLock, path));
-            EXPECT_EQ(ReadBytes(path), before);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_EQ(lines.front(), "20000 After");
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        if (!c.pipe) {
+            EXPECT_EQ(ReadBytes(lockFile), c.bytes);
         }
     }
 }
