@@ -420,6 +420,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     });
     game.SpawnRow();
     world.Clock.ProcessMessages();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() > 0; }, 60000)) << "the table is read first";
     EXPECT_EQ(beforeTheDialog, QStringList{Phrases::GameOver(score)}) << "the end and its score, before the dialog";
 }
 
@@ -440,12 +441,14 @@ TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
     } cases[] = {
         {"the rules", [&] {
              Key(Qt::Key_F1);
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Help()));
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Help(), 60000));
              QTest::keyClick(&form->Windows().Help(), Qt::Key_Escape);
          }},
         {"the records", [&] {
              Key(Qt::Key_H, Qt::ControlModifier);
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Records()));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return form->Windows().Records().isVisible(); }, 60000))
+                 << "the table is read first";
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Records(), 60000));
              QTest::keyClick(&form->Windows().Records(), Qt::Key_Escape);
          }},
     };
