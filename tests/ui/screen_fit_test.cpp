@@ -56,8 +56,9 @@ TEST(ScreenFit, AWindowStaysWhileItFitsAndIsMovedInsideTheAreaWhenNot)
                         continue;
                     }
                     EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 1) << "centred across";
-                    if (frame.width() <= area.width())
+                    if (frame.width() <= area.width()) {
                         EXPECT_TRUE(placed.left() >= area.left() && placed.right() <= area.right()) << "inside across";
+                    }
                     if (frame.height() <= area.height()) {
                         EXPECT_TRUE(placed.top() >= area.top() && placed.bottom() <= area.bottom()) << "inside down";
                         EXPECT_LE(std::abs(placed.center().y() - area.center().y()), 1) << "centred";
