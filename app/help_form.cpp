@@ -2,13 +2,14 @@
 #include "app/help_form.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QPixmap>
 #include <QScreen>
 
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
+#include "view/cover_texts.h"
 
 namespace {
 
@@ -31,27 +32,16 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setupUi(this);
     ShowPicturesWhenShown(*this, [this, picture] { ShowPicture(*RulesPicture, picture, devicePixelRatio()); });
-    // A screen reader gets the rules with the picture, as a sighted player reads them beside it.
+    // A screen reader gets the rules with the picture, as a sighted player reads them beside it. The window
+    // tells the rules and then the keys as the pause cover lists them; the text labels the picture, so that
+    // the window is read once, from its description, and not once more from its loose labels.
     RulesPicture->setAccessibleDescription(RulesLabel->text());
+    RulesLabel->setBuddy(RulesPicture);
+    setAccessibleDescription(RulesLabel->text() + QLatin1Char(' ') + tr("Клавиши: ") + CoverTexts::Keys());
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }
 
 void THelpForm::OKButtonClick() { done(mrOk); }
-
-void THelpForm::keyPressEvent(QKeyEvent* event)
-{
-    // A key whose handling failed is dropped, like Escape.
-    bool passOn = false;
-    Guarded([&] {
-        FaultPoint("THelpForm.keyPressEvent");
-        passOn = !event->matches(QKeySequence::Cancel);
-    });
-    if (!passOn) {
-        event->accept();
-        return;
-    }
-    TForm::keyPressEvent(event);
-}
 
 void THelpForm::showEvent(QShowEvent* event)
 {

@@ -6,10 +6,10 @@
 #include "ui/form.h"
 #include "ui_help_form.h"
 
-class QKeyEvent;
 class QShowEvent;
 
 // Shown by the main window's rules button through ShowAndRaise(), which also brings an open one to the front.
+// Escape closes it as it closes the records window, as desktop windows do.
 class THelpForm : public TForm, public Ui::THelpForm {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     void OKButtonClick();
 
 protected:
-    // Escape does nothing here: the window has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
     // Every opening is centred on the screen.
     void showEvent(QShowEvent* event) override;
 };

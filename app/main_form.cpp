@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -19,6 +20,8 @@
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "core/modal.h"
+#include "ui/accessible_roles.h"
+#include "ui/screen_fit.h"
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
 #include "core/scope_guard.h"
@@ -78,8 +81,10 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
-    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this)
+    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
 {
+    // Before the layout's widgets exist: a screen reader may ask for them as they are made.
+    InstallAccessibleRoles();
     // Flags first: changing them later makes Qt apply every style sheet of the window a second time.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -171,7 +176,11 @@ QString TMainForm::CaptionSuffix() const
     return suffix;
 }
 
-void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
+void TMainForm::PlayChanged()
+{
+    setWindowTitle(FPlainCaption + CaptionSuffix());
+    FAnnouncer.PlayChanged();
+}
 
 void TMainForm::DrawBoard()
 {
@@ -302,9 +311,18 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
         close();
         break;
     default:
-        if (FKeyboard.BoardKey(FGame, key))
-            DrawBoard();
+        BoardKey(key);
     }
+}
+
+void TMainForm::BoardKey(const TKeyMeaning& key)
+{
+    const int32_t selected = FKeyboard.SelectedRow(FGame.Board());
+    if (FKeyboard.BoardKey(FGame, key))
+        DrawBoard();
+    // The player moved to another row: a screen reader reads it.
+    if (FKeyboard.SelectedRow(FGame.Board()) != selected)
+        FAccessibility->TellFocus();
 }
 
 void TMainForm::PauseKey()
@@ -333,6 +351,32 @@ void TMainForm::changeEvent(QEvent* event)
         Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised); });
 }
 
+void TMainForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        KeepInsideScreen(*this);
+    QWidget::showEvent(event);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Guarded([this] { FAccessibility->TellFocus(); });
+    return handled;
+}
+
+void TMainForm::RowArrived(int32_t row) { FAnnouncer.RowArrived(row); }
+
+void TMainForm::CellToggled(int32_t row, int32_t bit) { FAnnouncer.CellToggled(row, bit); }
+
+void TMainForm::RowSolved(int32_t /*row*/, int32_t points)
+{
+    FAnnouncer.RowSolved(points, FKeyboard.SelectedRow(FGame.Board()));
+}
+
+void TMainForm::LevelRose(int32_t level) { FAnnouncer.LevelRose(level); }
+
 void TMainForm::LevelChanged(int32_t level)
 {
     LevelLabel->setText(tr("Уровень: %1").arg(level));
@@ -347,6 +391,7 @@ void TMainForm::ScoreChanged(int32_t score)
 
 void TMainForm::GameOver(int32_t score)
 {
+    FAnnouncer.GameOver(score);
     Guarded([&] { EndOfGame(score); });
 }
 

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
+#include "view/announcer.h"
 #include "view/board_accessible.h"
 #include "view/board_renderer.h"
 #include "view/keyboard_input.h"
@@ -27,6 +28,7 @@ public:
     TGameEngine& Game() { return FGame; }
     const TGameEngine& Game() const { return FGame; }
     TWindows& Windows() { return FWindows; }
+    const TAnnouncer& Announcer() const { return FAnnouncer; }
     // Where the board's cells lie, as the last frame drew them.
     const TCellGeometry& Cells() const { return FRenderer.Geometry(); }
 
@@ -40,6 +42,8 @@ public:
     void NewGameClick();
     // A key on the main window: the board's keys, pause, the rules, the records, a new game, closing.
     void FormKeyDown(const TKeyMeaning& key);
+    // A digit or an arrow.
+    void BoardKey(const TKeyMeaning& key);
     // P: ends a pause of the key or of minimising, or else pauses.
     void PauseKey();
     // The pictures the window loads as it is made, in that order.
@@ -54,6 +58,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The window stands at its place while it fits the screen there.
+    void showEvent(QShowEvent* event) override;
+    // Each time the window is active again (a window or message box closed), a screen reader is told where
+    // the player is: the selected row.
+    bool event(QEvent* event) override;
 
 private:
     // What the game tells the window.
@@ -61,6 +70,10 @@ private:
     void ScoreChanged(int32_t score) override;
     void PlayChanged() override;
     void GameOver(int32_t score) override;
+    void RowArrived(int32_t row) override;
+    void CellToggled(int32_t row, int32_t bit) override;
+    void RowSolved(int32_t row, int32_t points) override;
+    void LevelRose(int32_t level) override;
     // The end of a record game: the score into the end dialog, the result into the table, and the choice to
     // play again or finish.
     void EndOfGame(int32_t score);
@@ -90,6 +103,7 @@ private:
     TKeyboardInput FKeyboard;
     TGameEngine FGame;
     TWindows FWindows;
+    TAnnouncer FAnnouncer;
     // Tells a screen reader what the board shows; a child of the board.
     TBoardAccessibility* FAccessibility = nullptr;
     // The caption with its version, before what the game and the pause add to it.

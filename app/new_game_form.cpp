@@ -5,6 +5,7 @@
 
 #include "engine/level_table.h"
 #include "core/errors.h"
+#include "ui/accessible_roles.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // A screen reader reads each kind with the group's label, and the level with what it means.
+    TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio});
     ShowLevelMeaning();
     connect(LevelSpin, &QSpinBox::valueChanged, this, [this] { Guarded([this] { ShowLevelMeaning(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });
@@ -80,7 +83,11 @@ void TNewGameForm::ShowChoice(const TGameOptions& options)
     ShowLevelMeaning();
 }
 
-void TNewGameForm::ShowLevelMeaning() { LevelInfoLabel->setText(LevelMeaning(LevelSpin->value())); }
+void TNewGameForm::ShowLevelMeaning()
+{
+    LevelInfoLabel->setText(LevelMeaning(LevelSpin->value()));
+    LevelSpin->setAccessibleDescription(LevelInfoLabel->text());
+}
 
 void TNewGameForm::showEvent(QShowEvent* event)
 {

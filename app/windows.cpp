@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/endgame_form.h"
+#include "app/focus_home.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
 #include "app/name_form.h"
@@ -55,7 +56,11 @@ TWindow& MadeOnce(std::unique_ptr<TWindow>& window, TArgs&&... args)
 
 } // namespace
 
-TWindows::TWindows(TMainForm& main) : FMain(main) {}
+TWindows::TWindows(TMainForm& main) : FMain(main)
+{
+    // Owned by the main window: the focus comes home whenever a window or message box closes.
+    new TFocusHome(main);
+}
 
 TWindows::~TWindows() = default;
 

@@ -16,6 +16,16 @@ public:
     // PlayAgain; the window may ask for a name and show its end dialog from here.
     virtual void GameOver(int32_t score) = 0;
 
+    // What happened on the board, for those who hear the game rather than see it; nothing unless overridden.
+    // A row came at that place.
+    virtual void RowArrived(int32_t /*row*/) {}
+    // A cell of an active row was toggled.
+    virtual void CellToggled(int32_t /*row*/, int32_t /*bit*/) {}
+    // A solved row scored its points.
+    virtual void RowSolved(int32_t /*row*/, int32_t /*points*/) {}
+    // The level went up; LevelChanged has told the new value already.
+    virtual void LevelRose(int32_t /*level*/) {}
+
 protected:
     ~TGameListener() = default;
 };

@@ -21,6 +21,7 @@ void TGameEngine::ToggleCell(int32_t row, int32_t bit)
     uint8_t& cell = FBoard.RowBits[row][bit];
     cell = static_cast<uint8_t>(1 - cell);
     DrawBoard();
+    FListener.CellToggled(row, bit);
     CheckRow(row, bit);
 }
 
@@ -60,10 +61,12 @@ void TGameEngine::RemoveTimerTimer(TObject* Sender)
     }
     if (FBoard.RowKind[row] == RowActive)
         FBoard.RowKind[row] = RowSolved;
+    int32_t points = 0;
     {
         // A fault before the row is counted ends this removal.
         ScopeGuard endRemoval([&] { removal.Done = true; });
-        AddScore(CheckedAdd(100, CheckedMul(10, FLevel)));
+        points = CheckedAdd(100, CheckedMul(10, FLevel));
+        AddScore(points);
         FPendingRemovals = CheckedAdd(FPendingRemovals, 1);
         endRemoval.Dismiss();
     }
@@ -77,6 +80,7 @@ void TGameEngine::RemoveTimerTimer(TObject* Sender)
         timer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimer2Timer));
     });
     DrawBoard();
+    FListener.RowSolved(row, points);
 }
 
 void TGameEngine::RemoveTimer2Timer(TObject* Sender)
@@ -112,10 +116,13 @@ void TGameEngine::RemoveRow(int32_t row)
 
 void TGameEngine::NextLevel()
 {
-    if (FLevel < MaxLevel)
+    const bool rises = FLevel < MaxLevel;
+    if (rises)
         FLevel = CheckedAdd(FLevel, 1);
     FSolvedInLevel = 0;
     FListener.LevelChanged(FLevel);
+    if (rises)
+        FListener.LevelRose(FLevel);
 }
 
 void TGameEngine::AddScore(int32_t delta)

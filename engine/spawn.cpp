@@ -53,6 +53,7 @@ void TGameEngine::PlaceRow()
     FBoard.RowBits[row] = {};
     FRowCount = CheckedAdd(FRowCount, 1);
     DrawBoard();
+    FListener.RowArrived(row);
 }
 
 void TGameEngine::DrawTarget(int32_t row)

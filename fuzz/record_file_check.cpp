@@ -173,7 +173,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         return "the generator does not stand where saving the table leaves it";
     if (QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) !=
         QStringList{QString::fromLatin1(RecordFileName)})
-        return "a lock or a temporary file was left beside the table";
+        return "a temporary file was left beside the table";
     return "";
 }
 

@@ -9,16 +9,17 @@ namespace {
 constexpr int MostLinks = 8;
 
 // The folder part and the last name of a link's target; the folder is "." when the target is a bare name.
-void SplitTarget(const std::string& target, std::string& dir, std::string& name)
+struct TLinkTarget {
+    std::string Dir;
+    std::string Name;
+};
+
+TLinkTarget SplitTarget(const std::string& target)
 {
     const size_t slash = target.rfind('/');
-    if (slash == std::string::npos) {
-        dir = ".";
-        name = target;
-        return;
-    }
-    dir = slash == 0 ? "/" : target.substr(0, slash);
-    name = target.substr(slash + 1);
+    if (slash == std::string::npos)
+        return {std::string("."), target};
+    return {slash == 0 ? std::string("/") : target.substr(0, slash), target.substr(slash + 1)};
 }
 
 // "", "." and ".." name folders, never a file of the folder.
@@ -47,13 +48,11 @@ TTableTrouble FindTableEntry(const TTableFolder& start, const std::string& name,
             return TNotKept::PlantedLink;
         if (links == MostLinks)
             return TNotKept::Unreadable;
-        std::string dir;
-        std::string next;
-        SplitTarget(out.Found.LinkTarget, dir, next);
+        TLinkTarget next = SplitTarget(out.Found.LinkTarget);
         TTableFolder folder;
-        if (!folder.OpenFrom(out.Folder, dir))
+        if (!folder.OpenFrom(out.Folder, next.Dir))
             return FolderTrouble(errno);
         out.Folder = std::move(folder);
-        out.Name = std::move(next);
+        out.Name = std::move(next.Name);
     }
 }

@@ -199,6 +199,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Рисунок к правилам игры</source>
         <translation>Picture for the rules of the game</translation>
     </message>
+    <message>
+        <source>Клавиши: </source>
+        <translation>Keys: </translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -381,6 +385,13 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Ваш рекорд: %1</source>
         <translation>Your best: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpokenNotices</name>
+    <message>
+        <source>Ход игры</source>
+        <translation>Game progress</translation>
     </message>
 </context>
 </TS>

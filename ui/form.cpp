@@ -2,6 +2,9 @@
 #include "ui/form.h"
 
 #include <QHideEvent>
+#include <QShowEvent>
+
+#include "ui/screen_fit.h"
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
@@ -19,4 +22,11 @@ void TForm::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         emit Hidden();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        KeepInsideScreen(*this);
+    QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "core/modal.h"
 
 class QHideEvent;
+class QShowEvent;
 
 class TForm : public QDialog {
     Q_OBJECT
@@ -23,4 +24,7 @@ protected:
     // Escape, the close box and the system's close command all close with result 2.
     void reject() override;
     void hideEvent(QHideEvent* event) override;
+    // Wherever the window was put, it is kept inside its screen; a window that places itself on showing does so
+    // before it calls this.
+    void showEvent(QShowEvent* event) override;
 };

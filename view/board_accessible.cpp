@@ -10,6 +10,7 @@
 
 #include "engine/game_engine.h"
 #include "view/board_renderer.h"
+#include "view/cover_texts.h"
 #include "view/paint_box.h"
 #include "view/pointer_input.h"
 
@@ -19,7 +20,7 @@ QString StateOfPlay(bool paused, bool over)
 {
     if (over)
         return QStringLiteral("Игра окончена");
-    return paused ? QStringLiteral("Пауза") : QString();
+    return paused ? CoverTexts::PauseWord() : QString();
 }
 
 // The reading of a board that has no game behind it (a paint box on its own) is an empty board.
@@ -100,8 +101,9 @@ public:
         if (t == QAccessible::Name)
             return QStringLiteral("Игровое поле");
         if (t == QAccessible::Description) {
+            // The cover's words, which are drawn, not laid out, are read from here while it shows.
             const TBoardReading reading = ReadingOf(FBoard.data());
-            return StateOfPlay(reading.Paused, reading.Over);
+            return reading.Paused && !reading.Over ? CoverTexts::Reading() : StateOfPlay(reading.Paused, reading.Over);
         }
         return QAccessibleWidget::text(t);
     }
@@ -169,7 +171,7 @@ QString RowAccessibleName(const TBoard& board, int32_t row, bool paused)
     for (int32_t cell = RowCells - 1; cell >= 0; --cell)
         bits << QString::number(board.RowBits[row][cell]);
     const QString shown = QStringLiteral("%1, биты %2").arg(board.RowTarget[row]).arg(bits.join(QLatin1Char(' ')));
-    if (board.RowKind[row] == RowSolved)
+    if (board.RowKind[row] == RowSolved || BitsToNumber(board.RowBits[row]) == board.RowTarget[row])
         return place + shown + QStringLiteral(", решена");
     return place + shown + QStringLiteral(", введено %1").arg(BitsToNumber(board.RowBits[row]));
 }
@@ -189,7 +191,6 @@ TBoardReading TBoardAccessibility::Reading() const
     TBoardReading reading;
     reading.Paused = FGame.Paused();
     reading.Over = FGame.GameOver();
-    reading.Level = FGame.Level();
     reading.Cells = FCells;
     const TBoard& board = FGame.Board();
     for (int32_t row = 0; row < BoardRows; ++row) {
@@ -234,9 +235,16 @@ void TBoardAccessibility::TellRows(const TBoardReading& now)
             QAccessible::updateAccessibility(&changed);
         }
     }
-    if (now.Selected == FTold.Selected || now.Selected < 0)
+}
+
+void TBoardAccessibility::TellFocus()
+{
+    if (!QAccessible::isActive())
         return;
-    if (QAccessibleInterface* item = RowInterface(FBoard, now.Selected)) {
+    const int32_t selected = Reading().Selected;
+    if (selected < 0)
+        return;
+    if (QAccessibleInterface* item = RowInterface(FBoard, selected)) {
         QAccessibleEvent focus(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
@@ -244,19 +252,11 @@ void TBoardAccessibility::TellRows(const TBoardReading& now)
 
 void TBoardAccessibility::TellPlay(const TBoardReading& now)
 {
-    const bool stillChanged = now.Paused != FTold.Paused || now.Over != FTold.Over;
-    if (!stillChanged && now.Level == FTold.Level)
+    // The labels tell their own new texts; the board tells that it stands still or goes on.
+    if (now.Paused == FTold.Paused && now.Over == FTold.Over)
         return;
-    if (stillChanged) {
-        QAccessible::State changed;
-        changed.disabled = true;
-        QAccessibleStateChangeEvent board(&FBoard, changed);
-        QAccessible::updateAccessibility(&board);
-    }
-    for (const QPointer<QWidget>& label : FLabels) {
-        if (!label)
-            continue;
-        QAccessibleEvent nameChanged(label.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
-    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent board(&FBoard, changed);
+    QAccessible::updateAccessibility(&board);
 }

@@ -16,7 +16,8 @@ class TGameEngine;
 class TPaintBox;
 
 // The name of a row as the board shows it now, "Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36";
-// rows count from 1 at the bottom, and the bits read from the left as the tiles stand.
+// rows count from 1 at the bottom, and the bits read from the left as the tiles stand. A row that spells its
+// target is named solved at once, so the solve renames it once.
 QString RowAccessibleName(const TBoard& board, int32_t row, bool paused);
 
 // What the board last told: each row's name, the row the keys play, and whether play stands still.
@@ -27,7 +28,6 @@ struct TBoardReading {
     int32_t Selected = -1;
     bool Paused = false;
     bool Over = false;
-    int32_t Level = 0;
 };
 
 // Lives as a child of the board's paint box, where its accessible interface finds it. Installs, once, the
@@ -35,13 +35,18 @@ struct TBoardReading {
 class TBoardAccessibility : public QObject {
     Q_OBJECT
 public:
-    // The labels (level and score) are told when the level rises and when the game pauses or ends.
+    // The labels (level and score) describe whether the game is paused or over.
     // The cells are where the renderer last drew them.
     TBoardAccessibility(TPaintBox& board, const TGameEngine& game, const TCellGeometry& cells, QList<QWidget*> labels);
 
-    // After every redraw and at the game's end: events for each row whose name changed, for a moved
-    // selection and for a changed state of play. Nothing while no assistive technology listens.
+    // After every redraw and at the game's end: events for each row whose name changed and for a changed
+    // state of play. The selection moves with the board unannounced: what happened is the announcer's to say,
+    // and a row's whole name after every solve would hold up what comes next. Nothing while no assistive
+    // technology listens.
     void Update(int32_t selectedRow);
+    // Moves a screen reader's focus to the selected row, which it then reads: when the player moves the
+    // selection, and when the window is active again.
+    void TellFocus();
 
     // The board as it stands now.
     TBoardReading Reading() const;

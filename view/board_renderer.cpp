@@ -1,13 +1,13 @@
 // TBoardRenderer: tiles are blitted; each number is rasterised once and reused, so a frame allocates nothing.
 #include "view/board_renderer.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
 
 #include "engine/board.h"
+#include "view/cover_texts.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ constexpr int LinkTop = 244;
 constexpr int LinkHeight = 26;
 constexpr int KeysTop = 292;
 constexpr int KeysLineHeight = 22;
-// The cover's words are translated under the context TPauseCover.
-struct TPauseCover {
-    Q_DECLARE_TR_FUNCTIONS(TPauseCover)
-};
-
-QString NewGameLink() { return TPauseCover::tr("Новая игра… (Ctrl+N)"); }
 constexpr int CoverTextPixels = 19;
 constexpr int KeysTextPixels = 15;
 
@@ -211,22 +205,17 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
     painter.drawImage(0, 0, background);
     painter.setFont(FPauseFont);
     painter.setPen(PaleCyan);
-    painter.drawText(PauseWordBand, Qt::AlignCenter, TPauseCover::tr("Пауза"));
+    painter.drawText(PauseWordBand, Qt::AlignCenter, CoverTexts::PauseWord());
     painter.setFont(FCoverFont);
     painter.setPen(CoverText);
-    painter.drawText(GoOnBand, Qt::AlignCenter, TPauseCover::tr("Щелчок или P — продолжить"));
+    painter.drawText(GoOnBand, Qt::AlignCenter, CoverTexts::GoOn());
     painter.setFont(Arial(CoverTextPixels, true));
     painter.setPen(PaleCyan);
-    painter.drawText(NewGameLinkRect(), Qt::AlignCenter, NewGameLink());
+    painter.drawText(NewGameLinkRect(), Qt::AlignCenter, CoverTexts::NewGameLink());
     painter.setFont(FKeysFont);
     painter.setPen(CoverText);
-    const QString keys[] = {
-        TPauseCover::tr("1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки"),
-        TPauseCover::tr("P — пауза,  Ctrl+N — новая игра"),
-        TPauseCover::tr("F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход"),
-    };
     int top = KeysTop;
-    for (const QString& line : keys) {
+    for (const QString& line : CoverTexts::KeyLines()) {
         painter.drawText(QRect(0, top, CoverWidth, KeysLineHeight), Qt::AlignCenter, line);
         top += KeysLineHeight;
     }
@@ -234,6 +223,6 @@ void TBoardRenderer::DrawPauseCover(QImage& buffer, const QImage& background) co
 
 QRect TBoardRenderer::NewGameLinkRect()
 {
-    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(NewGameLink()) + 8;
+    const int width = QFontMetrics(Arial(CoverTextPixels, true)).horizontalAdvance(CoverTexts::NewGameLink()) + 8;
     return QRect((CoverWidth - width) / 2, LinkTop, width, LinkHeight);
 }

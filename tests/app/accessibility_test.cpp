@@ -1,7 +1,9 @@
-// What a screen reader finds: the names of the controls, the board's rows, and the events as the game moves.
+// What a screen reader finds: the names and roles of the controls, the board's rows, the events as the game
+// moves, what the announcer says, and where the focus goes when a window closes.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -10,11 +12,18 @@
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
-#include "engine/board.h"
 #include "app/name_form.h"
+#include "app/new_game_form.h"
 #include "app/record_form.h"
+#include "engine/board.h"
+#include "ui/panel.h"
+#include "view/announcer.h"
+#include "view/cover_texts.h"
 #include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
+
+// Readable texts in a failure's message.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -55,6 +64,7 @@ public:
         SetAccessibilityActive(true);
         Previous = QAccessible::installUpdateHandler(&Listener::Hear);
         Log().clear();
+        Notices().clear();
     }
     ~Listener()
     {
@@ -63,6 +73,15 @@ public:
     }
     // The events heard since the last call, of the kinds the game sends about the board and its labels.
     std::vector<Heard> Take() { return std::exchange(Log(), {}); }
+    // Of those, the ones about rows.
+    std::vector<Heard> TakeRows()
+    {
+        std::vector<Heard> rows = Take();
+        std::erase_if(rows, [](const Heard& h) { return !h.About.startsWith(QStringLiteral("Строка")); });
+        return rows;
+    }
+    // What the announcer said since the last call.
+    QStringList TakeNotices() { return std::exchange(Notices(), {}); }
 
 private:
     static std::vector<Heard>& Log()
@@ -73,18 +92,41 @@ private:
     static void Hear(QAccessibleEvent* event)
     {
         const QAccessible::Event type = event->type();
+        QAccessibleInterface* about = event->accessibleInterface();
+        if (type == QAccessible::ObjectShow && about && about->role() == QAccessible::Notification)
+            Notices() << about->text(QAccessible::Name);
         if (type != QAccessible::NameChanged && type != QAccessible::Focus && type != QAccessible::StateChanged)
             return;
-        QAccessibleInterface* about = event->accessibleInterface();
         Log().push_back({type, about ? about->text(QAccessible::Name) : QString()});
+    }
+    static QStringList& Notices()
+    {
+        static QStringList said;
+        return said;
     }
     QAccessible::UpdateHandler Previous = nullptr;
 };
 
 class AccessibilityTest : public ::testing::Test {
 protected:
-    void SetUp() override { EngineState::AddTimerOf(form->Game()).SetEnabled(false); }
-    void Key(int key) { QTest::keyClick(form.get(), static_cast<Qt::Key>(key)); }
+    void SetUp() override
+    {
+        EngineState::AddTimerOf(form->Game()).SetEnabled(false);
+        form->Windows().Records().SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // Types the bits the row lacks, by its digit keys; the row must be the selected one.
+    void SolveByKeys(int32_t row)
+    {
+        for (int32_t bit = RowCells - 1; bit >= 0; --bit)
+            if (((RowTarget[row] >> bit) & 1) != EngineState::BoardOf(game).RowBits[row][bit])
+                Key(Qt::Key_8 - bit);
+    }
+
+    QTemporaryDir tables;
 
     ScriptedWorld world;
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
@@ -105,6 +147,13 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName)
     EXPECT_EQ(Name(form->LevelLabel), QStringLiteral("Уровень: 1")) << "the labels' names carry their values";
     EXPECT_EQ(Name(form->ScoreLabel), QStringLiteral("Счёт: 130"));
     EXPECT_EQ(Name(form->BoardView), QStringLiteral("Игровое поле"));
+
+    // A screen reader takes focus only in an active frame, and reads panels as layout.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
+    const QList<TPanel*> panels = form->findChildren<TPanel*>();
+    EXPECT_FALSE(panels.isEmpty());
+    for (TPanel* panel : panels)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Pane) << panel->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
@@ -133,6 +182,27 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
     EXPECT_FALSE(Name(rules.RulesPicture).isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(rules.RulesPicture)->text(QAccessible::Description), rules.RulesLabel->text())
         << "the picture carries the rules' text";
+    const QString told = QAccessible::queryAccessibleInterface(&rules)->text(QAccessible::Description);
+    EXPECT_TRUE(told.startsWith(rules.RulesLabel->text())) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(CoverTexts::Keys())) << "the keys, in the pause cover's words: " << told.toStdString();
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(rules.RulesLabel)->relations().isEmpty())
+        << "the text labels the picture, so the window is read from its description only";
+
+    TNewGameForm newGame;
+    QAccessibleInterface* kindLabel = QAccessible::queryAccessibleInterface(newGame.KindLabel);
+    for (QRadioButton* kind : {newGame.RecordRadio, newGame.PracticeRadio}) {
+        QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(kind);
+        EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+        EXPECT_EQ(radio->text(QAccessible::Name), kind->text());
+        const auto labels = radio->relations(QAccessible::Label);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& r) { return r.first == kindLabel; }))
+            << kind->text().toStdString() << " is labelled by " << newGame.KindLabel->text().toStdString();
+        kind->setChecked(true);
+        EXPECT_TRUE(radio->state().checked);
+    }
+    newGame.LevelSpin->setValue(6);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(newGame.LevelSpin)->text(QAccessible::Description), LevelMeaning(6))
+        << "the level is read with what it means";
 }
 
 TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
@@ -181,14 +251,17 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
 
     game.HoldPause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: скрыта паузой")) << "the cover hides the rows";
-    EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("Пауза"));
+    const QString cover = board->text(QAccessible::Description);
+    EXPECT_TRUE(cover.startsWith(QStringLiteral("Пауза. Щелчок или P — продолжить."))) << cover.toStdString();
+    for (const QString& keys : CoverTexts::KeyLines())
+        EXPECT_TRUE(cover.contains(keys)) << "the cover's texts are read while it shows: " << keys.toStdString();
     EXPECT_TRUE(board->state().disabled);
     game.ReleasePause(TPauseHolder::Key);
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36"));
     EXPECT_FALSE(board->state().disabled);
 }
 
-TEST_F(AccessibilityTest, ArrivalToggleSolveAndLeavingAreHeardOnTheirRow)
+TEST_F(AccessibilityTest, EachChangeRenamesItsRowOnceAndMovesNoFocus)
 {
     Listener listener;
     game.NewGame();
@@ -196,29 +269,27 @@ TEST_F(AccessibilityTest, ArrivalToggleSolveAndLeavingAreHeardOnTheirRow)
     game.SpawnRow();
     const QString arrived = RowName(*form, 0);
     EXPECT_TRUE(arrived.startsWith(QStringLiteral("Строка 1: %1, биты 0 0 0 0 0 0 0 0").arg(RowTarget[0])));
-    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, arrived}, {QAccessible::Focus, arrived}}))
-        << "the arrival is told, and the new row is the focused item";
+    EXPECT_EQ(listener.TakeRows(), (std::vector<Heard>{{QAccessible::NameChanged, arrived}}))
+        << "the arrival renames its row; the focus moves only when the player moves it";
+    EXPECT_EQ(Board(*form)->focusChild(), Board(*form)->child(0)) << "though the row is the focused item";
 
-    const int32_t target = RowTarget[0];
     std::vector<Heard> toggles;
+    const int32_t target = RowTarget[0];
     for (int32_t bit = RowCells - 1; bit >= 0; --bit)
         if (target & (1 << bit)) {
             Key(Qt::Key_8 - bit);
             toggles.push_back({QAccessible::NameChanged, RowName(*form, 0)});
         }
+    EXPECT_TRUE(toggles.back().About.endsWith(QStringLiteral(", решена"))) << "the toggle that spells the target";
     world.Clock.Advance(1);
-    const QString solved = RowName(*form, 0);
-    EXPECT_TRUE(solved.endsWith(QStringLiteral(", решена"))) << solved.toStdString();
-    toggles.push_back({QAccessible::NameChanged, solved});
-    std::vector<Heard> heard = listener.Take();
-    std::erase_if(heard, [](const Heard& h) { return h.About.startsWith(QStringLiteral("Счёт")); });
-    EXPECT_EQ(heard, toggles) << "every toggle and the solve: only the row that changed";
+    EXPECT_EQ(listener.TakeRows(), toggles) << "one event per toggle, none more for the solve";
 
+    game.SpawnRow();
+    listener.Take();
     world.Clock.Advance(1000);
-    heard = listener.Take();
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.front().Type, QAccessible::NameChanged) << "the solved row left";
-    EXPECT_TRUE(heard.front().About.startsWith(QStringLiteral("Строка 1: ")));
+    EXPECT_EQ(listener.TakeRows(), (std::vector<Heard>{{QAccessible::NameChanged, RowName(*form, 0)},
+                                                       {QAccessible::NameChanged, RowName(*form, 1)}}))
+        << "the solved row left and the one above moved down, unfocused";
 }
 
 TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
@@ -235,7 +306,7 @@ TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 0)}}));
 }
 
-TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
+TEST_F(AccessibilityTest, TheBoardTellsAPauseAndTheEndAndTheLabelsDescribeThem)
 {
     Listener listener;
     form->DrawBoard();
@@ -243,16 +314,12 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
 
     game.NextLevel();
     form->DrawBoard();
-    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, QStringLiteral("Уровень: 1")},
-                                                   {QAccessible::NameChanged, QStringLiteral("Уровень: 1")},
-                                                   {QAccessible::NameChanged, QStringLiteral("Счёт: 0")}}))
-        << "Qt's own event for the new text, then the game's for both labels";
+    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, QStringLiteral("Уровень: 1")}}))
+        << "the label's own event for its new text, and only that";
 
     game.HoldPause(TPauseHolder::Key);
-    const std::vector<Heard> paused = listener.Take();
+    std::vector<Heard> paused = listener.Take();
     EXPECT_NE(std::find(paused.begin(), paused.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
-              paused.end());
-    EXPECT_NE(std::find(paused.begin(), paused.end(), Heard{QAccessible::NameChanged, QStringLiteral("Счёт: 0")}),
               paused.end());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreLabel)->text(QAccessible::Description),
               QStringLiteral("Пауза"));
@@ -273,11 +340,136 @@ TEST_F(AccessibilityTest, TheLabelsAndTheBoardTellARiseInLevelAPauseAndTheEnd)
               QStringLiteral("Игра окончена"));
 }
 
+TEST(Phrases, AreShortAndCarryTheirNumbers)
+{
+    const struct {
+        QString said;
+        const char* wanted;
+    } cases[] = {
+        {Phrases::NewRow(37, 4), "Новая строка 37, занято 4 из 6"},
+        {Phrases::NewRow(200, 5), "Новая строка 200, осталось одно место"},
+        {Phrases::NewRow(3, 6), "Новая строка 3, занято 6 из 6"},
+        {Phrases::Toggled(32, true, 40), "32 включён, введено 40"},
+        {Phrases::Toggled(1, false, 0), "1 выключен, введено 0"},
+        {Phrases::Solved(110, 1230), "Решено, плюс 110, счёт 1230"},
+        {Phrases::Solved(100, 50, 64), "Решено, плюс 100, счёт 50, дальше 64"},
+        {Phrases::Level(3), "Уровень 3"},
+        {Phrases::Paused(), "Пауза"},
+        {Phrases::Resumed(), "Продолжение"},
+        {Phrases::GameOver(-50), "Игра окончена, счёт -50"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.said, QString::fromUtf8(c.wanted));
+}
+
+TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
+{
+    Listener listener;
+    game.NewGame();
+    listener.TakeNotices();
+    const auto heard = [&](const QStringList& wanted, const char* what) {
+        EXPECT_EQ(listener.TakeNotices(), wanted) << what;
+    };
+
+    game.SpawnRow();
+    heard({Phrases::NewRow(RowTarget[0], 1)}, "a new row");
+    int32_t wrong = 0;
+    while (RowTarget[0] & (1 << wrong))
+        ++wrong;
+    Key(Qt::Key_8 - wrong);
+    heard({Phrases::Toggled(1 << wrong, true, 1 << wrong)}, "a wrong bit");
+    Key(Qt::Key_8 - wrong);
+    heard({Phrases::Toggled(1 << wrong, false, 0)}, "and off again");
+    game.SpawnRow();
+    const int32_t second = RowTarget[1];
+    listener.TakeNotices();
+    SolveByKeys(0);
+    heard({}, "the toggle that solves says nothing itself");
+    world.Clock.Advance(1);
+    heard({Phrases::Solved(100, game.Score(), second)}, "the solve, and the row the keys play next");
+
+    Key(Qt::Key_P);
+    heard({Phrases::Paused()}, "the player's pause");
+    Key(Qt::Key_P);
+    heard({Phrases::Resumed()}, "and its end");
+    Key(Qt::Key_F1);
+    form->Windows().Help().hide();
+    heard({}, "a window's pause goes unsaid");
+
+    world.Clock.Advance(1000); // the solved row leaves
+    listener.TakeNotices();
+    EngineState::SolvedInLevelOf(game) = 5;
+    SolveByKeys(0);
+    world.Clock.Advance(1);
+    listener.TakeNotices();
+    world.Clock.Advance(1000);
+    heard({Phrases::Level(1), Phrases::NewRow(RowTarget[0], 1)}, "the rise, then the row that comes to the empty board");
+
+    for (int32_t row = 1; row < BoardRows; ++row)
+        game.SpawnRow();
+    const QStringList filling = listener.TakeNotices();
+    ASSERT_EQ(filling.size(), BoardRows - 1);
+    EXPECT_EQ(filling[BoardRows - 3], Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
+
+    QStringList beforeTheDialog;
+    int32_t score = 0;
+    world.Modal.Then([&](QDialog&) {
+        beforeTheDialog = listener.TakeNotices();
+        score = game.Score();
+        return mrOk;
+    });
+    game.SpawnRow();
+    world.Clock.ProcessMessages();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() > 0; }, 60000)) << "the table is read first";
+    EXPECT_EQ(beforeTheDialog, QStringList{Phrases::GameOver(score)}) << "the end and its score, before the dialog";
+}
+
+// The modal windows and message boxes take the same way home; the offscreen platform does not hand the focus
+// to a dialog that has a parent, so the end-to-end test with Orca shows those.
+TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    game.SpawnRow();
+    game.SpawnRow();
+    Key(Qt::Key_Up);
+    Listener listener;
+    const struct {
+        const char* window;
+        std::function<void()> openAndClose;
+    } cases[] = {
+        {"the rules", [&] {
+             Key(Qt::Key_F1);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Help(), 60000));
+             QTest::keyClick(&form->Windows().Help(), Qt::Key_Escape);
+         }},
+        {"the records", [&] {
+             Key(Qt::Key_H, Qt::ControlModifier);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return form->Windows().Records().isVisible(); }, 60000))
+                 << "the table is read first";
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Windows().Records(), 60000));
+             QTest::keyClick(&form->Windows().Records(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        listener.Take();
+        c.openAndClose();
+        world.Clock.ProcessMessages();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        std::vector<Heard> focus = listener.TakeRows();
+        std::erase_if(focus, [](const Heard& h) { return h.Type != QAccessible::Focus; });
+        EXPECT_EQ(focus, (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}})) << "the selected row, the second";
+    }
+}
+
 TEST_F(AccessibilityTest, NothingIsToldWhileNoOneListens)
 {
     game.SpawnRow();
     EXPECT_FALSE(QAccessible::isActive());
     EXPECT_TRUE(RowName(*form, 0).startsWith(QStringLiteral("Строка 1: "))) << "the tree is there when asked for";
+    EXPECT_TRUE(form->Announcer().Last().startsWith(QStringLiteral("Новая строка"))) << "the announcer keeps its words";
 }
 
 } // namespace

@@ -87,18 +87,11 @@ TEST_F(HandlerFaults, TheEndDialogsButtonsAndShowing)
         Check(c);
 }
 
-TEST_F(HandlerFaults, TheRulesWindowsKeysAndShowing)
+TEST_F(HandlerFaults, TheRulesWindowsShowing)
 {
     THelpForm form(nullptr, QString());
     form.show();
     const Case cases[] = {
-        {"THelpForm.keyPressEvent", [&] { Deliver(form, QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)); },
-         [&] {
-             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             static_cast<QObject&>(form).event(&escape);
-             EXPECT_TRUE(escape.isAccepted());
-             EXPECT_TRUE(form.isVisible());
-         }},
         {"THelpForm.showEvent", [&] { Deliver(form, QShowEvent()); },
          [&] {
              form.move(0, 0);

@@ -65,16 +65,16 @@ TEST(HelpForm, ClosesByOkEnterOrCloseBoxAndOpensAgainUnchanged)
     }
 }
 
-TEST(HelpForm, EscapeDoesNothing)
+// As the records and new-game windows close, and as desktop windows do.
+TEST(HelpForm, EscapeClosesIt)
 {
     QWidget game;
     THelpForm form;
     QTest::keyClick(OpenFromGame(form, game), Qt::Key_Escape);
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    OpenFromGame(form, game);
     QTest::keyClick(&form, Qt::Key_Escape); // also when the window itself gets the key
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
-    form.hide();
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(HelpForm, OnlyOkTakesTheFocus)

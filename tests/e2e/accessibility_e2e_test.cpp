@@ -6,59 +6,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "tests/e2e/private_bus.h"
 #include "tests/e2e/x_session.h"
 
 namespace {
 
 const QString MainCaption = QStringLiteral("^Zelmar\\. Версия 1\\.0\\.1\\.47$");
 const QString Python = QStringLiteral("/usr/bin/python3");
-const QString TreeScript = QStringLiteral(ZELMAR_SOURCE_DIR "/tests/e2e/accessibility_tree.py");
-
-// A session bus of the test's own for as long as it lives: dbus-run-session around a command that waits.
-// The accessibility bus it starts keeps its socket in the runtime folder, named after the display: both are
-// the test's own, so that suites running at once never share a bus.
-class PrivateBus {
-public:
-    explicit PrivateBus(const QString& display)
-    {
-        QFile::setPermissions(FRuntime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
-        FSession.setProcessEnvironment(env);
-        FSession.start(QStringLiteral("dbus-run-session"),
-                       {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat")});
-        if (!FSession.waitForStarted(WaitLimitMs))
-            return;
-        QElapsedTimer waited;
-        waited.start();
-        while (!FSession.canReadLine() && FSession.state() == QProcess::Running && waited.elapsed() < 60000)
-            FSession.waitForReadyRead(1000);
-        FAddress = QString::fromUtf8(FSession.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        FSession.closeWriteChannel(); // cat ends, and the session with its bus and its daemons
-        if (!FSession.waitForFinished(WaitLimitMs))
-            FSession.kill();
-        FSession.waitForFinished(WaitLimitMs);
-    }
-    QString Address() const { return FAddress; }
-    QString Runtime() const { return FRuntime.path(); }
-    QString Why() { return QString::fromUtf8(FSession.readAllStandardError()); }
-
-private:
-    QTemporaryDir FRuntime;
-    QProcess FSession;
-    QString FAddress;
-};
-
-struct Tree {
-    int Status = -1;
-    QStringList Lines; // "role<TAB>name"
-    QString Errors;
-};
 
 TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
 {
@@ -73,25 +27,12 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
         GTEST_SKIP() << "the private session bus could not start: " << bus.Why().toStdString();
 
     GameProcess game(x, {},
-                     {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + bus.Address(),
-                      QStringLiteral("XDG_RUNTIME_DIR=") + bus.Runtime(),
-                      QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"), QStringLiteral("LANG=C.UTF-8")});
+                     bus.GameEnvironment() + QStringList{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
+                                                         QStringLiteral("LANG=C.UTF-8")});
     const auto window = x.WaitForWindow(MainCaption);
     ASSERT_TRUE(window) << "the main window shows";
 
-    const auto read = [&](const QString& pattern) {
-        QProcess script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), bus.Runtime());
-        env.insert(QStringLiteral("DISPLAY"), x.Display());
-        script.setProcessEnvironment(env);
-        script.start(Python, {TreeScript, pattern, QStringLiteral("60")});
-        const bool finished = script.waitForFinished(90000);
-        return Tree{finished ? script.exitCode() : -1,
-                    QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                    QString::fromUtf8(script.readAllStandardError())};
-    };
+    const auto read = [&](const QString& pattern) { return ReadTree(bus, x, pattern); };
 
     const Tree arrived = read(QStringLiteral("^Строка 1: \\d+, биты"));
     if (arrived.Status == 4)

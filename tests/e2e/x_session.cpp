@@ -124,7 +124,7 @@ QRect XSession::Geometry(const QString& window)
 }
 
 GameProcess::GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare,
-                         const QStringList& environment)
+                         const QStringList& environment, const QStringList& arguments)
 {
     const QString copy = QDir(FFolder.path()).filePath(QStringLiteral("zelmar"));
     QFile::copy(QStringLiteral(ZELMAR_EXECUTABLE), copy);
@@ -142,7 +142,7 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
     FProcess.setProcessEnvironment(env);
     FProcess.setWorkingDirectory(QDir::tempPath());
     FStarted.start();
-    FProcess.start(copy, {});
+    FProcess.start(copy, arguments);
     FProcess.waitForStarted(WaitLimitMs);
 }
 

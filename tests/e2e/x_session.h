@@ -43,9 +43,9 @@ private:
 class GameProcess {
 public:
     // The preparation runs on the game's folder before the game starts (a record file to find, say).
-    // The environment entries ("NAME=value") are added to the test's own.
+    // The environment entries ("NAME=value") are added to the test's own; the arguments go to the game.
     explicit GameProcess(const XSession& x, const std::function<void(const QString& folder)>& prepare = {},
-                         const QStringList& environment = {});
+                         const QStringList& environment = {}, const QStringList& arguments = {});
     ~GameProcess();
     qint64 SinceStart() const { return FStarted.elapsed(); }
     QString Folder() const { return FFolder.path(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -80,12 +81,34 @@ const WindowText Texts[] = {
     {"TNewGameForm", "CancelBtn", "text", "Cancel"},
 };
 
-// Texts that are not yet the program's words in English: the table's own lines are the players' names, and the
-// new-game window's line on the level is made in code that has not been put through the translator yet.
-const QStringList NotTranslatedYet{QStringLiteral("RecordForm/RecordLabel/text"),
-                                   QStringLiteral("TNewGameForm/LevelInfoLabel/text")};
+// Texts that are not the program's words in English: the table's own lines are the players' names; the new-game
+// window's line on the level, the board's and the screen reader's words are made in code that has not been put
+// through the translator yet.
+const QStringList NotTranslatedYet{
+    QStringLiteral("RecordForm/RecordLabel/text"),          QStringLiteral("RecordForm/RecordLabel/accessible"),
+    QStringLiteral("TNewGameForm/LevelInfoLabel/text"),     QStringLiteral("TNewGameForm/LevelInfoLabel/accessible"),
+    QStringLiteral("TNewGameForm/LevelSpin/accessibleDescription"), QStringLiteral("TNewGameForm/LevelSpin/accessible"),
+    QStringLiteral("TMainForm/BoardView/accessible"),
+};
 
 const char* const ShownTexts[] = {"text", "windowTitle", "toolTip", "accessibleName", "accessibleDescription"};
+
+// What a screen reader reads of the widget: its interface's name and description, and those of the parts it
+// shows that are no widgets of their own (the board's rows).
+QStringList AccessibleTexts(QWidget& widget)
+{
+    QStringList texts;
+    QAccessibleInterface* const self = QAccessible::queryAccessibleInterface(&widget);
+    if (!self)
+        return texts;
+    QList<QAccessibleInterface*> parts{self};
+    for (int i = 0; i < self->childCount(); ++i)
+        if (QAccessibleInterface* child = self->child(i); child && !(child->object() && child->object()->isWidgetType()))
+            parts << child;
+    for (QAccessibleInterface* part : parts)
+        texts << part->text(QAccessible::Name) << part->text(QAccessible::Description);
+    return texts;
+}
 
 bool HasCyrillic(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))); }
 
@@ -173,15 +196,18 @@ TEST_F(WindowsInEnglish, NoWidgetShowsRussian)
     for (QWidget* window : Windows) {
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets.prepend(window);
-        for (const QWidget* widget : widgets) {
+        for (QWidget* widget : widgets) {
             // A window's children include the windows it owns, which the loop visits as windows of their own.
             if (widget->window() != window)
                 continue;
-            for (const char* property : ShownTexts) {
-                const QString where = window->objectName() + QLatin1Char('/') +
-                                      (widget == window ? QString() : widget->objectName()) + QLatin1Char('/') +
-                                      QLatin1String(property);
-                const QString text = widget->property(property).toString();
+            const QString place = window->objectName() + QLatin1Char('/') +
+                                  (widget == window ? QString() : widget->objectName()) + QLatin1Char('/');
+            QList<std::pair<QString, QString>> texts;
+            for (const char* property : ShownTexts)
+                texts.append({place + QLatin1String(property), widget->property(property).toString()});
+            for (const QString& text : AccessibleTexts(*widget))
+                texts.append({place + QStringLiteral("accessible"), text});
+            for (const auto& [where, text] : texts) {
                 if (!NotTranslatedYet.contains(where)) {
                     EXPECT_FALSE(HasCyrillic(text)) << where.toStdString() << ": " << text.toStdString();
                 }

@@ -14,6 +14,7 @@
 #include "app/main_form.h"
 #include "engine/board.h"
 #include "app/name_form.h"
+#include "app/new_game_form.h"
 #include "app/record_form.h"
 #include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
@@ -82,6 +83,26 @@ TEST_F(ScaledWindows, RunsAtTheScaleItWasStartedWith)
         EXPECT_DOUBLE_EQ(ratio, scale.toDouble()) << "the offscreen platform honours QT_SCALE_FACTOR";
     }
     EXPECT_NE(CaseFor(ratio), nullptr) << "a scale this suite has no sizes for: " << ratio;
+}
+
+// A window too large for the screen at this scale is moved onto it: inside its available area, or, when taller
+// than the area, with its bottom rows inside.
+TEST_F(ScaledWindows, EveryWindowStandsOnItsScreen)
+{
+    TWindows& windows = form->Windows();
+    const std::pair<const char*, QWidget*> shown[] = {
+        {"main", form.get()},           {"rules", &windows.Help()}, {"records", &windows.Records()},
+        {"end", &windows.EndGame()},    {"name", &windows.Name()},  {"new game", &windows.NewGame()},
+    };
+    for (const auto& [name, window] : shown) {
+        window->show();
+        const QRect frame = window->frameGeometry();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame) || (frame.height() > area.height() && frame.bottom() == area.bottom()))
+            << name << " at (" << frame.x() << ", " << frame.y() << ") " << frame.width() << " x " << frame.height()
+            << " on " << area.width() << " x " << area.height();
+        window->hide();
+    }
 }
 
 TEST_F(ScaledWindows, BufferHoldsTheDevicePixelsAndCellsStayLogical)

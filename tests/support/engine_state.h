@@ -14,6 +14,7 @@ public:
     static int32_t& ScoreOf(TGameEngine& game) { return game.*(&EngineState::FScore); }
     static int32_t& BestScoreOf(TGameEngine& game) { return game.*(&EngineState::FBestScore); }
     static int32_t& LevelOf(TGameEngine& game) { return game.*(&EngineState::FLevel); }
+    static int32_t& SolvedInLevelOf(TGameEngine& game) { return game.*(&EngineState::FSolvedInLevel); }
     static int32_t& PendingRemovalsOf(TGameEngine& game) { return game.*(&EngineState::FPendingRemovals); }
     static TGameOptions& OptionsOf(TGameEngine& game) { return game.*(&EngineState::FOptions); }
 };

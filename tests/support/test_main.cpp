@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    // A usual screen, on which every window fits where it stands; the offscreen platform's own is 800 x 600.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELMAR_SOURCE_DIR "/tests/data/usual_screen.json");
     // With no session bus, Qt and every game a test starts would launch one of their own for each X server,
     // which outlives the test and, on a loaded machine, can hold a start-up back. A test that needs a bus
     // brings its own.

@@ -1,0 +1,135 @@
+// ScreenReader: its session's programs, and Orca's utterances read from its debug file.
+#include "tests/e2e/screen_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString ReadyScript = QStringLiteral(ZELMAR_SOURCE_DIR "/tests/e2e/screen_reader_ready.py");
+
+// The dummy output speaks nowhere; its audio goes to ALSA's null device, as the machine has no sound card.
+const char* const SpeechSettings = "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
+                                   "DefaultModule dummy\n"
+                                   "AudioOutputMethod \"alsa\"\n"
+                                   "AudioALSADevice \"null\"\n";
+
+void Write(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+} // namespace
+
+ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
+{
+    QProcessEnvironment env = bus.Environment(x.Display());
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = FHome.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    Write(FHome.filePath(QStringLiteral("XDG_CONFIG_HOME/speech-dispatcher/speechd.conf")), SpeechSettings);
+
+    FWindowManager.setProcessEnvironment(env);
+    FWindowManager.start(QStringLiteral("openbox"), {});
+    const bool managed = FWindowManager.waitForStarted(WaitLimitMs) && WaitUntil([&] {
+        return FWindowManager.state() == QProcess::Running &&
+               x.Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                   .contains(QStringLiteral("window id"));
+    }) >= 0;
+    if (!managed)
+        return;
+    FLog = FHome.filePath(QStringLiteral("orca.log"));
+    FOrca.setProcessEnvironment(env);
+    FOrca.setStandardInputFile(QProcess::nullDevice());
+    FOrca.setStandardOutputFile(QProcess::nullDevice());
+    FOrca.start(QStringLiteral("script"), {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("-c"),
+                                           QStringLiteral("exec orca --debug-file=/dev/tty"), FLog});
+    if (!FOrca.waitForStarted(WaitLimitMs))
+        return;
+    QProcess ready;
+    ready.setProcessEnvironment(env);
+    ready.start(QStringLiteral("/usr/bin/python3"), {ReadyScript, QString::number(WaitLimitMs / 1000)});
+    // Orca gives up at once when another runs for the user; there is nothing to wait for then.
+    ready.waitForFinished(WaitLimitMs + 30000);
+    FReady = ready.exitCode() == 0 && FOrca.state() == QProcess::Running && !AnotherOrcaRuns();
+}
+
+ScreenReader::~ScreenReader()
+{
+    Stop();
+    FWindowManager.terminate();
+    if (!FWindowManager.waitForFinished(WaitLimitMs))
+        FWindowManager.kill();
+}
+
+bool ScreenReader::AnotherOrcaRuns() const
+{
+    QFile log(FLog);
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains("Another screen reader process is already running");
+}
+
+std::string ScreenReader::Why()
+{
+    const auto said = [](QProcess& program) {
+        return program.state() == QProcess::NotRunning && program.exitCode() == 0 && program.error() == QProcess::FailedToStart
+                   ? QStringLiteral("did not start")
+                   : QString::fromLocal8Bit(program.readAllStandardError());
+    };
+    return (QStringLiteral("openbox: ") + said(FWindowManager) + QStringLiteral("; orca: ") + said(FOrca)).toStdString();
+}
+
+void ScreenReader::Stop()
+{
+    if (FOrca.state() == QProcess::NotRunning)
+        return;
+    FOrca.terminate();
+    if (!FOrca.waitForFinished(WaitLimitMs))
+        FOrca.kill();
+    FOrca.waitForFinished(WaitLimitMs);
+}
+
+std::vector<Spoken> ScreenReader::Said() const
+{
+    QFile log(FLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    // An utterance of several lines (the records window's table) is taken by its first.
+    static const QRegularExpression utterance(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - SPEECH OUTPUT: '(.*)$"));
+    static const QRegularExpression voice(QStringLiteral("'\\s*\\{.*\\}$"));
+    std::vector<Spoken> said;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (const auto m = utterance.match(QString::fromUtf8(line.trimmed())); m.hasMatch())
+            said.push_back({QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss.zzz")),
+                            m.captured(2).remove(voice)});
+    return said;
+}
+
+std::optional<Spoken> ScreenReader::WaitFor(const QString& pattern, const QTime& from) const
+{
+    const QRegularExpression wanted(pattern);
+    std::optional<Spoken> found;
+    WaitUntil([&] {
+        for (const Spoken& s : Said())
+            if (s.At >= from && wanted.match(s.Text).hasMatch()) {
+                found = s;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+std::string ScreenReader::Transcript() const
+{
+    QStringList lines;
+    for (const Spoken& s : Said())
+        lines << s.At.toString(QStringLiteral("HH:mm:ss.zzz ")) + s.Text;
+    return lines.join(QLatin1Char('\n')).toStdString();
+}

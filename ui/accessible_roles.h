@@ -1,0 +1,14 @@
+// What a screen reader finds for our own widgets: a panel is a pane, a plain top-level widget a frame, and radio
+// buttons may name the label of their group.
+#pragma once
+
+#include <QList>
+
+class QLabel;
+class QRadioButton;
+
+// Once, however often it is called: Qt asks the factory first for every widget it makes an interface for.
+void InstallAccessibleRoles();
+
+// The buttons are read with the label as their group's name, as a label can be the buddy of one widget only.
+void TieToGroupLabel(QLabel& label, const QList<QRadioButton*>& buttons);

@@ -1,0 +1,101 @@
+// The phrases, and TAnnouncer reading each event's details from the game.
+#include "view/announcer.h"
+
+#include <QCoreApplication>
+
+#include "engine/board.h"
+#include "engine/game_engine.h"
+#include "view/spoken_notices.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TAnnouncer", text); }
+
+int32_t OccupiedRows(const TBoard& board)
+{
+    int32_t occupied = 0;
+    for (int32_t row = 0; row < BoardRows; ++row)
+        occupied += board.RowKind[row] != RowEmpty ? 1 : 0;
+    return occupied;
+}
+
+} // namespace
+
+namespace Phrases {
+
+QString NewRow(int32_t target, int32_t occupied)
+{
+    if (occupied == BoardRows - 1)
+        return Tr("Новая строка %1, осталось одно место").arg(target);
+    return Tr("Новая строка %1, занято %2 из %3").arg(target).arg(occupied).arg(BoardRows);
+}
+
+QString Toggled(int32_t weight, bool on, int32_t value)
+{
+    return (on ? Tr("%1 включён, введено %2") : Tr("%1 выключен, введено %2")).arg(weight).arg(value);
+}
+
+QString Solved(int32_t points, int32_t score, int32_t nextTarget)
+{
+    const QString solved = Tr("Решено, плюс %1, счёт %2").arg(points).arg(score);
+    return nextTarget > 0 ? solved + Tr(", дальше %1").arg(nextTarget) : solved;
+}
+
+QString Level(int32_t level) { return Tr("Уровень %1").arg(level); }
+
+QString Paused() { return Tr("Пауза"); }
+
+QString Resumed() { return Tr("Продолжение"); }
+
+QString GameOver(int32_t score) { return Tr("Игра окончена, счёт %1").arg(score); }
+
+} // namespace Phrases
+
+TAnnouncer::TAnnouncer(QWidget& window, const TGameEngine& game)
+    : FGame(game), FNotices(new TSpokenNotices(window))
+{
+}
+
+TAnnouncer::~TAnnouncer() = default;
+
+const QString& TAnnouncer::Last() const { return FNotices->Last(); }
+
+void TAnnouncer::Say(const QString& phrase) { FNotices->Say(phrase); }
+
+void TAnnouncer::RowArrived(int32_t row)
+{
+    const TBoard& board = FGame.Board();
+    Say(Phrases::NewRow(board.RowTarget[row], OccupiedRows(board)));
+}
+
+void TAnnouncer::CellToggled(int32_t row, int32_t bit)
+{
+    const TBoard& board = FGame.Board();
+    const int32_t value = BitsToNumber(board.RowBits[row]);
+    if (value == board.RowTarget[row])
+        return;
+    Say(Phrases::Toggled(1 << bit, board.RowBits[row][bit] == 1, value));
+}
+
+void TAnnouncer::RowSolved(int32_t points, int32_t nextRow)
+{
+    const TBoard& board = FGame.Board();
+    const bool next = nextRow >= 0 && board.RowKind[nextRow] == RowActive;
+    Say(Phrases::Solved(points, FGame.Score(), next ? board.RowTarget[nextRow] : 0));
+}
+
+void TAnnouncer::LevelRose(int32_t level) { Say(Phrases::Level(level)); }
+
+void TAnnouncer::PlayChanged()
+{
+    const bool players = FGame.HoldsPause(TPauseHolder::Key) || FGame.HoldsPause(TPauseHolder::Minimised);
+    if (!FToldPaused && FGame.Paused() && players) {
+        FToldPaused = true;
+        Say(Phrases::Paused());
+    } else if (FToldPaused && !FGame.Paused()) {
+        FToldPaused = false;
+        Say(Phrases::Resumed());
+    }
+}
+
+void TAnnouncer::GameOver(int32_t score) { Say(Phrases::GameOver(score)); }

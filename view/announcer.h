@@ -1,0 +1,54 @@
+// What a player who hears the game is told as it happens: each event of the game in one short phrase, spoken by
+// the screen reader as a notice. Rows come every 4 s at level 20, so no phrase may hold up the next.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+class TGameEngine;
+class TSpokenNotices;
+
+namespace Phrases {
+
+// "Новая строка 37, занято 4 из 6"; with one place left it says so instead.
+QString NewRow(int32_t target, int32_t occupied);
+// "32 включён, введено 40".
+QString Toggled(int32_t weight, bool on, int32_t value);
+// "Решено, плюс 110, счёт 1230", and the target the keys play next when there is one.
+QString Solved(int32_t points, int32_t score, int32_t nextTarget = 0);
+QString Level(int32_t level);
+QString Paused();
+QString Resumed();
+QString GameOver(int32_t score);
+
+} // namespace Phrases
+
+// Told of the game's events by the window, it reads the rest from the game and says the phrase.
+class TAnnouncer {
+public:
+    TAnnouncer(QWidget& window, const TGameEngine& game);
+    ~TAnnouncer();
+    TAnnouncer(const TAnnouncer&) = delete;
+    TAnnouncer& operator=(const TAnnouncer&) = delete;
+
+    void RowArrived(int32_t row);
+    // A toggle that spells the target says nothing: the solve follows at once and says it.
+    void CellToggled(int32_t row, int32_t bit);
+    // The row the keys play next, or -1.
+    void RowSolved(int32_t points, int32_t nextRow);
+    void LevelRose(int32_t level);
+    // A pause the player made (P or minimising) and the end of any pause once one was told.
+    void PlayChanged();
+    void GameOver(int32_t score);
+
+    // What was said last.
+    const QString& Last() const;
+
+private:
+    void Say(const QString& phrase);
+
+    const TGameEngine& FGame;
+    TSpokenNotices* FNotices;
+    bool FToldPaused = false;
+};
