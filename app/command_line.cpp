@@ -37,7 +37,8 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().front();
-        return translate("CommandLine", "неизвестный параметр «%1%2»").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        return translate("CommandLine", "неизвестный параметр «%1%2»").arg(dashes, name);
     }
     if (arguments.size() > 1)
         return translate("CommandLine", "у параметра «%1» нет значения").arg(arguments.back());

@@ -1,5 +1,4 @@
-// The program's language, chosen once from the desktop's locale: the texts are written in Russian, English is
-// their translation.
+// The program's language, chosen once from the desktop's locale: Russian, in which its texts are written, or English.
 #pragma once
 
 #include <QByteArray>

@@ -115,7 +115,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Для таблицы рекордов «%1» не хватило места на диске.</source>
-        <translation>The disk had no room for the record table “%1”.</translation>
+        <translation>There was no room on the disk for the record table “%1”.</translation>
     </message>
     <message>
         <source>Таблице рекордов негде храниться: у пользователя нет домашней папки.</source>
@@ -135,11 +135,11 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>На месте таблицы рекордов «%1» не файл, а папка, канал или устройство.</source>
-        <translation>Where the record table “%1” belongs stands a folder, a pipe or a device, not a file.</translation>
+        <translation>“%1”, where the record table belongs, is a folder, a pipe or a device, not a file.</translation>
     </message>
     <message>
         <source>На месте таблицы рекордов «%1» чужая ссылка: по ней игра не пишет.</source>
-        <translation>Where the record table “%1” belongs stands another user&apos;s link: the game does not write through it.</translation>
+        <translation>“%1”, where the record table belongs, is another user&apos;s link: the game does not write through it.</translation>
     </message>
     <message>
         <source>Настройка Records/Table — не текст в UTF-8: «%1».</source>
@@ -147,7 +147,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Папки для таблицы рекордов «%1» из настройки Records/Table нет.</source>
-        <translation>The folder of the record table “%1” from the setting Records/Table does not exist.</translation>
+        <translation>The folder of the record table “%1” named in the setting Records/Table does not exist.</translation>
     </message>
     <message>
         <source>Настройка Records/Table называет «%1», а это не файл таблицы рекордов.</source>

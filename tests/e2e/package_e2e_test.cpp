@@ -176,14 +176,16 @@ TEST_F(Package, TheManualPageHasNoWarningsAndTellsTheKeys)
         SCOPED_TRACE(manual.Page);
         const QString page = Unpacked(manual.Page);
         // As man converts it: every warning on, output thrown away, warnings kept.
-        const ToolRun groff = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                          QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -ww -man -Tutf8 >/dev/null"),
-                                                          QStringLiteral("sh"), page});
+        const ToolRun groff =
+            Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -ww -man -Tutf8 >/dev/null"),
+                                        QStringLiteral("sh"), page});
         EXPECT_EQ(groff.Code, 0);
         EXPECT_EQ(groff.Output.toStdString(), "");
-        const ToolRun text = Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                         QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -P-cbou"),
-                                                         QStringLiteral("sh"), page});
+        const ToolRun text =
+            Tool(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("zcat \"$1\" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -P-cbou"),
+                                        QStringLiteral("sh"), page});
         for (const char* heading : manual.Headings)
             EXPECT_TRUE(text.Output.contains(QStringLiteral("\n%1\n").arg(QString::fromUtf8(heading)))) << heading;
     }

@@ -1,5 +1,4 @@
-// The suite's desktop asks for English (its locale is set by CTest): the program's own choice loads the
-// translation, as main() does, before any test runs.
+// The suite's desktop asks for English (CTest sets its locale); the program's own choice loads it before any test.
 #include <gtest/gtest.h>
 
 #include "app/language.h"
@@ -12,7 +11,8 @@ public:
     {
         UseLanguage(DesktopLanguage());
         InstallLanguage();
-        ASSERT_EQ(ProgramLanguage(), TLanguage::English) << "the suite's locale is not an English one: " << MessagesLocale().toStdString();
+        ASSERT_EQ(ProgramLanguage(), TLanguage::English)
+            << "the suite's locale is not an English one: " << MessagesLocale().toStdString();
     }
 };
 

@@ -1,5 +1,4 @@
-// The language the built program speaks for each locale a desktop may set, and its lines without a window in
-// English.
+// The language the built program speaks for each locale, and its lines without a window in English.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,5 +1,4 @@
-// The English translation against the code: lupdate finds nothing new, changed or gone in the sources, and
-// every text of the program has its English, plural forms included.
+// The English translation is in step with the code, and every text of the program has its English.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -36,7 +35,8 @@ TEST(EnglishTranslation, IsInStepWithTheCode)
     ASSERT_TRUE(QFile::copy(Committed, fresh));
     QProcess lupdate;
     const QStringList options = QStringLiteral(ZELMAR_LUPDATE_OPTIONS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    lupdate.start(QStringLiteral(ZELMAR_LUPDATE), options + QStringList{QStringLiteral("@" ZELMAR_LUPDATE_LIST), QStringLiteral("-ts"), fresh});
+    lupdate.start(QStringLiteral(ZELMAR_LUPDATE),
+                  options + QStringList{QStringLiteral("@" ZELMAR_LUPDATE_LIST), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     EXPECT_TRUE(lupdate.readAllStandardError().isEmpty()) << "lupdate could not read every text";

@@ -1,5 +1,4 @@
-// Every window on an English desktop: each text in English, no Russian left in any widget, every English text
-// fitting where the Russian one stood, Qt's own buttons in English, and the result picture's English twin.
+// Every window on an English desktop: its texts in English and fitting their places, Qt's words, the picture.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -241,7 +240,10 @@ TEST_F(WindowsInEnglish, TheMessageThatAResultWasNotKept)
     });
     AddResultAndWait(records, 20000);
     EXPECT_EQ(caption.toStdString(), "Result not saved");
-    EXPECT_EQ(sentence, QStringLiteral("The folder of the record table “%1” from the setting Records/Table does not exist.").arg(table));
+    EXPECT_EQ(sentence.toStdString(),
+              QStringLiteral("The folder of the record table “%1” named in the setting Records/Table does not exist.")
+                  .arg(table)
+                  .toStdString());
 }
 
 // The English twin is the Russian picture with another heading: alike to the pixel below the heading, where the
