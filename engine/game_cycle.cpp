@@ -95,7 +95,7 @@ void TGameEngine::AddTimerTimer(TObject* /*Sender*/)
     if (FBoard.GameOver)
         return;
     SpawnRow();
-    if (!FSpawnDue)
+    if (!SpawnDue())
         AddTimer.SetInterval(PaceForLevel(FLevel));
 }
 

@@ -72,7 +72,7 @@ public:
     // Paces the arrival of rows.
     const TTimer& PaceTimer() const { return AddTimer; }
     // Whether a row waits for the solved rows to leave.
-    bool SpawnDue() const { return FSpawnDue; }
+    bool SpawnDue() const { return FSpawnWait.Enabled(); }
 
 protected:
     TBoard FBoard;
@@ -117,8 +117,7 @@ private:
     TGameListener& FListener;
     bool FPaused = false;
     uint8_t FPauseHolders = 0;
-    // A row due while removals are pending: the add timer is held, and the wait timer looks every 100 ms.
-    bool FSpawnDue = false;
+    // Enabled while a row is due and removals are pending: it looks every 100 ms, the add timer held meanwhile.
     TTimer FSpawnWait;
     // The add timer held from a due spawn or the end of a game until the row comes or the next game starts.
     std::optional<TTimerHold> FAddTimerHold;

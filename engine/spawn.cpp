@@ -6,9 +6,8 @@ void TGameEngine::SpawnRow()
 {
     if (FPendingRemovals > 0) {
         // The row waits for the solved rows to leave, with the add timer held; clicks and keys go on meanwhile.
-        if (FSpawnDue)
+        if (SpawnDue())
             return;
-        FSpawnDue = true;
         FAddTimerHold.emplace(AddTimer);
         FSpawnWait.SetEnabled(true);
         return;
@@ -35,7 +34,6 @@ void TGameEngine::SpawnWaitTimer(TObject* /*Sender*/)
 void TGameEngine::CancelDueSpawn()
 {
     FSpawnWait.SetEnabled(false);
-    FSpawnDue = false;
 }
 
 void TGameEngine::PlaceRow()
