@@ -75,7 +75,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
     TVersionInfo version;
     QString result = caption;
     if (version.Open(executable))
-        result = caption + QStringLiteral(". Версия ") + version.VersionText();
+        result = caption + TMainForm::tr(". Версия %1").arg(version.VersionText());
     version.Close();
     return result;
 }

@@ -9,40 +9,44 @@
 
 namespace {
 
-// The Russian form of a count: 1 единица, 2 единицы, 5 единиц.
-QString Counted(int32_t n, const char* one, const char* few, const char* many)
+// Russian counts take one of three forms: 1 единица, 2 единицы, 5 единиц. With no translation loaded a text gets
+// no plural choice, so the code chooses the Russian form, and each form is a text of its own that English gives
+// its forms through %n.
+QString InRussianForm(int32_t n, const QString& one, const QString& few, const QString& many)
 {
     const int32_t tens = n % 100;
     const int32_t units = n % 10;
-    const char* word = many;
     if (units == 1 && tens != 11)
-        word = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        word = few;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+        return one;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return few;
+    return many;
 }
 
 QString OnesText(int32_t level)
 {
     const TOnesRange ones = OnesRangeForLevel(level);
-    if (ones.Fewest == ones.Most)
-        return Counted(ones.Fewest, "единица", "единицы", "единиц");
-    return QStringLiteral("от %1 до %2 единиц").arg(ones.Fewest).arg(ones.Most);
+    const int32_t n = ones.Fewest;
+    if (n != ones.Most)
+        return TNewGameForm::tr("от %1 до %2 единиц").arg(n).arg(ones.Most);
+    return InRussianForm(n, TNewGameForm::tr("%n единица", nullptr, n), TNewGameForm::tr("%n единицы", nullptr, n),
+                         TNewGameForm::tr("%n единиц", nullptr, n));
 }
 
 QString PaceText(int32_t level)
 {
-    const int32_t seconds = PaceForLevel(level) / 1000;
-    if (seconds == 1)
-        return QStringLiteral("каждую секунду");
-    return QStringLiteral("каждые ") + Counted(seconds, "секунду", "секунды", "секунд");
+    const int32_t n = PaceForLevel(level) / 1000;
+    if (n == 1)
+        return TNewGameForm::tr("каждую секунду");
+    return InRussianForm(n, TNewGameForm::tr("каждые %n секунду", nullptr, n),
+                         TNewGameForm::tr("каждые %n секунды", nullptr, n), TNewGameForm::tr("каждые %n секунд", nullptr, n));
 }
 
 } // namespace
 
 QString LevelMeaning(int32_t level)
 {
-    return QStringLiteral("В каждом числе %1; новая строка приходит %2.").arg(OnesText(level), PaceText(level));
+    return TNewGameForm::tr("В каждом числе %1; новая строка приходит %2.").arg(OnesText(level), PaceText(level));
 }
 
 TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)

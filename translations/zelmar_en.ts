@@ -159,6 +159,76 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TAnnouncer</name>
+    <message>
+        <source>Новая строка %1, осталось одно место</source>
+        <translation>New row %1, one place left</translation>
+    </message>
+    <message>
+        <source>Новая строка %1, занято %2 из %3</source>
+        <translation>New row %1, %2 of %3 taken</translation>
+    </message>
+    <message>
+        <source>%1 включён, введено %2</source>
+        <translation>%1 on, entered %2</translation>
+    </message>
+    <message>
+        <source>%1 выключен, введено %2</source>
+        <translation>%1 off, entered %2</translation>
+    </message>
+    <message>
+        <source>Решено, плюс %1, счёт %2</source>
+        <translation>Solved, plus %1, score %2</translation>
+    </message>
+    <message>
+        <source>, дальше %1</source>
+        <translation>, next %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Продолжение</source>
+        <translation>Resumed</translation>
+    </message>
+    <message>
+        <source>Игра окончена, счёт %1</source>
+        <translation>Game over, score %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessible</name>
+    <message>
+        <source>Игра окончена</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Строка %1: пусто</source>
+        <translation>Row %1: empty</translation>
+    </message>
+    <message>
+        <source>Строка %1: скрыта паузой</source>
+        <translation>Row %1: hidden by the pause</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2, биты %3, решена</source>
+        <translation>Row %1: %2, bits %3, solved</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2, биты %3, введено %4</source>
+        <translation>Row %1: %2, bits %3, entered %4</translation>
+    </message>
+</context>
+<context>
     <name>TEndGameForm</name>
     <message>
         <source>Zelmar</source>
@@ -274,6 +344,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Счёт: %1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>. Версия %1</source>
+        <translation>. Version %1</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>
@@ -331,6 +405,60 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>от %1 до %2 единиц</source>
+        <translation>%1 to %2 bits set</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n единица</source>
+        <translation>
+            <numerusform>%n bit set</numerusform>
+            <numerusform>%n bits set</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n единицы</source>
+        <translation>
+            <numerusform>%n bit set</numerusform>
+            <numerusform>%n bits set</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n единиц</source>
+        <translation>
+            <numerusform>%n bit set</numerusform>
+            <numerusform>%n bits set</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>каждую секунду</source>
+        <translation>every second</translation>
+    </message>
+    <message numerus="yes">
+        <source>каждые %n секунду</source>
+        <translation>
+            <numerusform>every %n second</numerusform>
+            <numerusform>every %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>каждые %n секунды</source>
+        <translation>
+            <numerusform>every %n second</numerusform>
+            <numerusform>every %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>каждые %n секунд</source>
+        <translation>
+            <numerusform>every %n second</numerusform>
+            <numerusform>every %n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>В каждом числе %1; новая строка приходит %2.</source>
+        <translation>Each number has %1; a new row comes %2.</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,11 @@
 // The phrases, and TAnnouncer reading each event's details from the game.
 #include "view/announcer.h"
 
-#include <QCoreApplication>
-
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "view/spoken_notices.h"
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("TAnnouncer", text); }
 
 int32_t OccupiedRows(const TBoard& board)
 {
@@ -26,28 +22,29 @@ namespace Phrases {
 QString NewRow(int32_t target, int32_t occupied)
 {
     if (occupied == BoardRows - 1)
-        return Tr("Новая строка %1, осталось одно место").arg(target);
-    return Tr("Новая строка %1, занято %2 из %3").arg(target).arg(occupied).arg(BoardRows);
+        return TAnnouncer::tr("Новая строка %1, осталось одно место").arg(target);
+    return TAnnouncer::tr("Новая строка %1, занято %2 из %3").arg(target).arg(occupied).arg(BoardRows);
 }
 
 QString Toggled(int32_t weight, bool on, int32_t value)
 {
-    return (on ? Tr("%1 включён, введено %2") : Tr("%1 выключен, введено %2")).arg(weight).arg(value);
+    const QString phrase = on ? TAnnouncer::tr("%1 включён, введено %2") : TAnnouncer::tr("%1 выключен, введено %2");
+    return phrase.arg(weight).arg(value);
 }
 
 QString Solved(int32_t points, int32_t score, int32_t nextTarget)
 {
-    const QString solved = Tr("Решено, плюс %1, счёт %2").arg(points).arg(score);
-    return nextTarget > 0 ? solved + Tr(", дальше %1").arg(nextTarget) : solved;
+    const QString solved = TAnnouncer::tr("Решено, плюс %1, счёт %2").arg(points).arg(score);
+    return nextTarget > 0 ? solved + TAnnouncer::tr(", дальше %1").arg(nextTarget) : solved;
 }
 
-QString Level(int32_t level) { return Tr("Уровень %1").arg(level); }
+QString Level(int32_t level) { return TAnnouncer::tr("Уровень %1").arg(level); }
 
-QString Paused() { return Tr("Пауза"); }
+QString Paused() { return TAnnouncer::tr("Пауза"); }
 
-QString Resumed() { return Tr("Продолжение"); }
+QString Resumed() { return TAnnouncer::tr("Продолжение"); }
 
-QString GameOver(int32_t score) { return Tr("Игра окончена, счёт %1").arg(score); }
+QString GameOver(int32_t score) { return TAnnouncer::tr("Игра окончена, счёт %1").arg(score); }
 
 } // namespace Phrases
 

@@ -2,6 +2,7 @@
 // the screen reader as a notice. Rows come every 4 s at level 20, so no phrase may hold up the next.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -26,6 +27,8 @@ QString GameOver(int32_t score);
 
 // Told of the game's events by the window, it reads the rest from the game and says the phrase.
 class TAnnouncer {
+    Q_DECLARE_TR_FUNCTIONS(TAnnouncer)
+
 public:
     TAnnouncer(QWidget& window, const TGameEngine& game);
     ~TAnnouncer();

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -19,7 +20,7 @@ namespace {
 QString StateOfPlay(bool paused, bool over)
 {
     if (over)
-        return QStringLiteral("Игра окончена");
+        return QCoreApplication::translate("TBoardAccessible", "Игра окончена");
     return paused ? CoverTexts::PauseWord() : QString();
 }
 
@@ -99,7 +100,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Игровое поле");
+            return QCoreApplication::translate("TBoardAccessible", "Игровое поле");
         if (t == QAccessible::Description) {
             // The cover's words, which are drawn, not laid out, are read from here while it shows.
             const TBoardReading reading = ReadingOf(FBoard.data());
@@ -162,18 +163,27 @@ QAccessibleInterface* RowInterface(TPaintBox& board, int32_t row)
 
 QString RowAccessibleName(const TBoard& board, int32_t row, bool paused)
 {
-    const QString place = QStringLiteral("Строка %1: ").arg(row + 1);
+    // Whole sentences, so that a translation may order their parts as its language does.
+    const int32_t place = row + 1;
     if (board.RowKind[row] == RowEmpty)
-        return place + QStringLiteral("пусто");
+        return QCoreApplication::translate("TBoardAccessible", "Строка %1: пусто").arg(place);
     if (paused)
-        return place + QStringLiteral("скрыта паузой");
+        return QCoreApplication::translate("TBoardAccessible", "Строка %1: скрыта паузой").arg(place);
     QStringList bits;
     for (int32_t cell = RowCells - 1; cell >= 0; --cell)
         bits << QString::number(board.RowBits[row][cell]);
-    const QString shown = QStringLiteral("%1, биты %2").arg(board.RowTarget[row]).arg(bits.join(QLatin1Char(' ')));
-    if (board.RowKind[row] == RowSolved || BitsToNumber(board.RowBits[row]) == board.RowTarget[row])
-        return place + shown + QStringLiteral(", решена");
-    return place + shown + QStringLiteral(", введено %1").arg(BitsToNumber(board.RowBits[row]));
+    const int32_t target = board.RowTarget[row];
+    const int32_t entered = BitsToNumber(board.RowBits[row]);
+    if (board.RowKind[row] == RowSolved || entered == target)
+        return QCoreApplication::translate("TBoardAccessible", "Строка %1: %2, биты %3, решена")
+            .arg(place)
+            .arg(target)
+            .arg(bits.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("TBoardAccessible", "Строка %1: %2, биты %3, введено %4")
+        .arg(place)
+        .arg(target)
+        .arg(bits.join(QLatin1Char(' ')))
+        .arg(entered);
 }
 
 TBoardAccessibility::TBoardAccessibility(TPaintBox& board, const TGameEngine& game, const TCellGeometry& cells,

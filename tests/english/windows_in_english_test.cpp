@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
@@ -19,10 +21,13 @@
 #include "app/new_game_form.h"
 #include "app/record_form.h"
 #include "app/windows.h"
+#include "engine/board.h"
 #include "records/record_place.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
 #include "ui/scaled_pictures.h"
+#include "view/announcer.h"
+#include "view/board_accessible.h"
 
 namespace {
 
@@ -75,19 +80,17 @@ const WindowText Texts[] = {
     {"TNewGameForm", "RecordRadio", "text", "Record game"},
     {"TNewGameForm", "PracticeRadio", "text", "Practice"},
     {"TNewGameForm", "LevelCaption", "text", "Start level:"},
+    {"TNewGameForm", "LevelInfoLabel", "text", "Each number has 1 bit set; a new row comes every 5 seconds."},
+    {"TNewGameForm", "LevelSpin", "accessibleDescription", "Each number has 1 bit set; a new row comes every 5 seconds."},
     {"TNewGameForm", "TableNoteLabel", "text", "A record game started above level 0 does not enter the record table."},
     {"TNewGameForm", "StartBtn", "text", "Start"},
     {"TNewGameForm", "CancelBtn", "text", "Cancel"},
 };
 
-// Texts that are not the program's words in English: the table's own lines are the players' names; the new-game
-// window's line on the level, the board's and the screen reader's words are made in code that has not been put
-// through the translator yet.
-const QStringList NotTranslatedYet{
-    QStringLiteral("RecordForm/RecordLabel/text"),          QStringLiteral("RecordForm/RecordLabel/accessible"),
-    QStringLiteral("TNewGameForm/LevelInfoLabel/text"),     QStringLiteral("TNewGameForm/LevelInfoLabel/accessible"),
-    QStringLiteral("TNewGameForm/LevelSpin/accessibleDescription"), QStringLiteral("TNewGameForm/LevelSpin/accessible"),
-    QStringLiteral("TMainForm/BoardView/accessible"),
+// The table's own lines are the players' names, not the program's words.
+const QStringList PlayersWords{
+    QStringLiteral("RecordForm/RecordLabel/text"),
+    QStringLiteral("RecordForm/RecordLabel/accessible"),
 };
 
 const char* const ShownTexts[] = {"text", "windowTitle", "toolTip", "accessibleName", "accessibleDescription"};
@@ -207,12 +210,62 @@ TEST_F(WindowsInEnglish, NoWidgetShowsRussian)
             for (const QString& text : AccessibleTexts(*widget))
                 texts.append({place + QStringLiteral("accessible"), text});
             for (const auto& [where, text] : texts) {
-                if (!NotTranslatedYet.contains(where)) {
+                if (!PlayersWords.contains(where)) {
                     EXPECT_FALSE(HasCyrillic(text)) << where.toStdString() << ": " << text.toStdString();
                 }
             }
         }
     }
+}
+
+// The level line is made in code from counts; in English at every start level, and within its label.
+TEST_F(WindowsInEnglish, TheLevelLineAtEveryLevel)
+{
+    const std::map<int, std::string> lines{
+        {1, "Each number has 2 bits set; a new row comes every 10 seconds."},
+        {16, "Each number has 5 to 7 bits set; a new row comes every 10 seconds."},
+        {23, "Each number has 3 to 7 bits set; a new row comes every 2 seconds."},
+    };
+    TNewGameForm& form = Main.Windows().NewGame();
+    for (int level = form.LevelSpin->minimum(); level <= form.LevelSpin->maximum(); ++level) {
+        SCOPED_TRACE(level);
+        form.LevelSpin->setValue(level);
+        const QString line = form.LevelInfoLabel->text();
+        if (const auto known = lines.find(level); known != lines.end()) {
+            EXPECT_EQ(line.toStdString(), known->second);
+        }
+        EXPECT_FALSE(HasCyrillic(line)) << line.toStdString();
+        EXPECT_TRUE(TextFits(*form.LevelInfoLabel)) << line.toStdString();
+    }
+}
+
+// What the screen reader hears of the board and of the game's events.
+TEST(SpokenInEnglish, TheBoardsRowsAndTheEventsPhrases)
+{
+    TBoard board;
+    board.RowKind[1] = RowActive;
+    board.RowTarget[1] = 37;
+    NumberToBits(5, board.RowBits[1]);
+    board.RowKind[2] = RowSolved;
+    board.RowTarget[2] = 3;
+    NumberToBits(3, board.RowBits[2]);
+    const std::pair<QString, const char*> said[] = {
+        {RowAccessibleName(board, 0, false), "Row 1: empty"},
+        {RowAccessibleName(board, 1, false), "Row 2: 37, bits 0 0 0 0 0 1 0 1, entered 5"},
+        {RowAccessibleName(board, 2, false), "Row 3: 3, bits 0 0 0 0 0 0 1 1, solved"},
+        {RowAccessibleName(board, 1, true), "Row 2: hidden by the pause"},
+        {Phrases::NewRow(37, 4), "New row 37, 4 of 6 taken"},
+        {Phrases::NewRow(37, 5), "New row 37, one place left"},
+        {Phrases::Toggled(32, true, 40), "32 on, entered 40"},
+        {Phrases::Toggled(8, false, 32), "8 off, entered 32"},
+        {Phrases::Solved(110, 1230, 37), "Solved, plus 110, score 1230, next 37"},
+        {Phrases::Level(3), "Level 3"},
+        {Phrases::Paused(), "Paused"},
+        {Phrases::Resumed(), "Resumed"},
+        {Phrases::GameOver(1230), "Game over, score 1230"},
+    };
+    for (const auto& [phrase, english] : said)
+        EXPECT_EQ(phrase.toStdString(), english);
 }
 
 // Qt's own words, where the player meets them: the name edit's menu, whose Russian Qt's translation would give.
