@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -21,6 +23,23 @@ void Write(const QString& path, const QByteArray& text)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(text);
+}
+
+// The processes a process started, read from the kernel's list of its children.
+QList<pid_t> ChildrenOf(qint64 pid)
+{
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    QList<pid_t> children;
+    if (list.open(QIODevice::ReadOnly))
+        for (const QByteArray& child : list.readAll().split(' '))
+            if (const pid_t id = static_cast<pid_t>(child.trimmed().toLong()); id > 0)
+                children << id;
+    return children;
+}
+
+bool Gone(const QList<pid_t>& pids)
+{
+    return std::none_of(pids.begin(), pids.end(), [](pid_t pid) { return QFile::exists(QStringLiteral("/proc/%1").arg(pid)); });
 }
 
 } // namespace
@@ -89,6 +108,15 @@ void ScreenReader::Stop()
 {
     if (FOrca.state() == QProcess::NotRunning)
         return;
+    // Orca runs for one user once: the next test's Orca starts only when this one has really gone, so Orca itself
+    // is ended and waited for, not only the terminal that runs it.
+    const QList<pid_t> orca = ChildrenOf(FOrca.processId());
+    for (const pid_t pid : orca)
+        ::kill(pid, SIGTERM);
+    if (WaitUntil([&] { return Gone(orca); }) < 0)
+        for (const pid_t pid : orca)
+            ::kill(pid, SIGKILL);
+    WaitUntil([&] { return Gone(orca); });
     FOrca.terminate();
     if (!FOrca.waitForFinished(WaitLimitMs))
         FOrca.kill();

@@ -37,10 +37,9 @@ protected:
         if (orca.AnotherOrcaRuns())
             GTEST_SKIP() << "another Orca runs for this user, and Orca 43 starts only once per user";
         ASSERT_TRUE(orca.Ready()) << "openbox and Orca start: " << orca.Why();
-        game.emplace(x, std::function<void(const QString&)>{},
-                     bus.GameEnvironment() + QStringList{QStringLiteral("LANG=C.UTF-8")}, QStringList{
-                         QStringLiteral("--level"), QString::number(StartLevel)});
-        window = x.WaitForWindow(MainCaption);
+        game.emplace(x, std::function<void(const QString&)>{}, bus.GameEnvironment() + Locale,
+                     QStringList{QStringLiteral("--level"), QString::number(StartLevel)});
+        window = x.WaitForWindow(Caption);
         ASSERT_TRUE(window) << game->State();
     }
 
@@ -97,6 +96,9 @@ protected:
             std::count_if(said.begin(), said.end(), [&](const Spoken& s) { return wanted.match(s.Text).hasMatch(); }));
     }
 
+    // The spec's Russian, whatever the machine's locale.
+    QStringList Locale{QStringLiteral("LANG=C.UTF-8")};
+    QString Caption = MainCaption;
     XSession x;
     PrivateBus bus{x.Display()};
     ScreenReader orca{x, bus};
@@ -162,6 +164,30 @@ TEST_F(ScreenReaderGame, OrcaSpeaksEveryEventOfAGamePlayedByKeys)
     EXPECT_EQ(Count(QStringLiteral("^Новая строка %1,").arg(first.Target)), 1) << "each row once";
     EXPECT_EQ(Count(QStringLiteral("^Пауза\\.?$")), 1) << "a window's own pause goes unsaid";
     EXPECT_EQ(Count(QStringLiteral("осталось одно место")), 1) << "one place left, once";
+}
+
+// An English desktop hears the game in English.
+class ScreenReaderGameInEnglish : public ScreenReaderGame {
+protected:
+    ScreenReaderGameInEnglish()
+    {
+        Locale = QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=")};
+        Caption = QStringLiteral("^Zelmar\\. Version 1\\.0\\.1\\.47");
+    }
+};
+
+TEST_F(ScreenReaderGameInEnglish, OrcaSpeaksTheGameInEnglish)
+{
+    const QTime started = QTime::currentTime();
+    ASSERT_TRUE(Hears("a new row", started, QStringLiteral("^New row \\d+, 1 of 6 taken\\.?$")));
+    // Level 18's targets have five to seven ones, so the lowest bit alone never solves the row.
+    ASSERT_TRUE(Hears("a bit", Key(QStringLiteral("8")), QStringLiteral("^1 (on, entered 1|off, entered 0)\\.?$")));
+    ASSERT_TRUE(Hears("pause", Key(QStringLiteral("p")), QStringLiteral("^Paused\\.?$")));
+    ASSERT_TRUE(Hears("resume", Key(QStringLiteral("p")), QStringLiteral("^Resumed\\.?$")));
+    ASSERT_TRUE(Hears("the rules", Key(QStringLiteral("F1")),
+                      QStringLiteral("^Rules of the game dialog The player’s task .* Ctrl\\+Q — quit\\.")));
+    ASSERT_TRUE(Hears("the way home", Key(QStringLiteral("Escape")),
+                      QStringLiteral("^Row 1: \\d+, bits [01 ]+, entered \\d+\\.?$")));
 }
 
 } // namespace
