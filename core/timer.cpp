@@ -57,18 +57,8 @@ void TTimer::Resume()
     if (!FPaused)
         return;
     FPaused = false;
-    if (Runs() && !FFreeRequested)
+    if (Runs())
         FClock.ArmAfter(*this, FTimeLeft, FInterval);
-}
-
-void TTimer::Free()
-{
-    if (FTicking > 0) {
-        FClock.Disarm(*this);
-        FFreeRequested = true;
-        return;
-    }
-    delete this;
 }
 
 TTimerHold::TTimerHold(TTimer& timer)
@@ -96,6 +86,4 @@ void TTimer::Tick()
     ++FTicking;
     Guarded([&] { handler(this); });
     --FTicking;
-    if (FFreeRequested && FTicking == 0)
-        delete this;
 }

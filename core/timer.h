@@ -1,7 +1,5 @@
-// A timer with an interval, an enabled state, a tag and a tick handler, driven by the clock in force.
+// A timer with an interval, an enabled state and a tick handler, driven by the clock in force.
 #pragma once
-
-#include <cstdint>
 
 #include "core/tobject.h"
 
@@ -31,13 +29,8 @@ public:
     // Whether its tick handler is running now: a timer must not be destroyed from inside its own tick.
     bool Ticking() const { return FTicking > 0; }
 
-    // Frees a timer made with new; inside its own tick the timer goes once the handler has returned.
-    void Free();
-
     // Called by the clock when the countdown ends.
     void Tick();
-
-    int32_t Tag = 0;
 
 private:
     friend class TTimerHold;
@@ -49,7 +42,6 @@ private:
     bool FEnabled = true;
     TNotifyEvent FOnTimer;
     int FTicking = 0;
-    bool FFreeRequested = false;
     bool FPaused = false;
     // While paused: when the countdown goes on after Resume.
     int FTimeLeft = 0;

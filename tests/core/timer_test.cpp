@@ -1,4 +1,4 @@
-// TTimer on the virtual clock: when countdowns start afresh, pausing, and a timer that frees itself in its tick.
+// TTimer on the virtual clock: when countdowns start afresh, pausing, holds, and faults in a tick.
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted.h"
@@ -10,11 +10,6 @@ class Counter : public TObject {
 public:
     void Tick(TObject*) { ++Ticks; }
     void Other(TObject*) { ++OtherTicks; }
-    void FreeSender(TObject* sender)
-    {
-        ++Ticks;
-        static_cast<TTimer*>(sender)->Free();
-    }
     void Throw(TObject*) { throw ERangeError(); }
     int Ticks = 0;
     int OtherTicks = 0;
@@ -145,7 +140,7 @@ TEST_F(TimerTest, HoldThatEndsInAPauseStartsAFreshCountdownOnResume)
     EXPECT_EQ(world.Clock.DueTime(timer), 5800 + 1000);
 }
 
-TEST_F(TimerTest, PausedInItsOwnTickAndFreedWhilePaused)
+TEST_F(TimerTest, PausedInItsOwnTick)
 {
     TTimer timer;
     timer.SetInterval(100);
@@ -158,25 +153,6 @@ TEST_F(TimerTest, PausedInItsOwnTickAndFreedWhilePaused)
     EXPECT_EQ(world.Clock.Now(), 1000);
     timer.Resume();
     EXPECT_EQ(world.Clock.DueTime(timer), 1000 + 100) << "a whole interval was left at its tick";
-
-    auto* freed = new TTimer();
-    freed->SetOnTimer(TNotifyEvent::Of(&counter, &Counter::Tick));
-    freed->Pause();
-    freed->Free();
-    timer.SetEnabled(false);
-    world.Clock.Advance(5000);
-    EXPECT_TRUE(world.Clock.Idle());
-    EXPECT_EQ(counter.Ticks, 0);
-}
-
-TEST_F(TimerTest, TimerFreesItselfInItsOwnTick)
-{
-    auto* timer = new TTimer();
-    timer->SetInterval(10);
-    timer->SetOnTimer(TNotifyEvent::Of(&counter, &Counter::FreeSender));
-    world.Clock.Advance(100);
-    EXPECT_EQ(counter.Ticks, 1);
-    EXPECT_TRUE(world.Clock.Idle());
 }
 
 TEST_F(TimerTest, AFaultInATickIsReportedAndTheTimerRunsOn)
