@@ -47,7 +47,11 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
     FormCreate();
 }
 
-TRecordForm::~TRecordForm() { FormDestroy(); }
+TRecordForm::~TRecordForm()
+{
+    FGoing = true;
+    FormDestroy();
+}
 
 void TRecordForm::FormCreate() { FRecords.clear(); }
 
@@ -71,7 +75,6 @@ void TRecordForm::LoadRecords()
     TTableOutcome table = ReadRecordTable(Place(), FLimits);
     LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
     FRecords = std::move(table.Lines);
-    FTrouble = table.Trouble;
 }
 
 void TRecordForm::SaveRecords()
@@ -80,36 +83,39 @@ void TRecordForm::SaveRecords()
     LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
 }
 
-void TRecordForm::OnTable(std::function<TTableOutcome()> operation, std::function<void(TTableOutcome&)> then)
+void TRecordForm::OnTable(TTableOperation operation, std::function<void(const TTableOutcome&)> then)
 {
     auto outcome = std::make_shared<TTableOutcome>();
-    FWork.Run([outcome, operation = std::move(operation)] { *outcome = operation(); },
+    FWork.Run([outcome, operation = std::move(operation), place = Place(), limits = FLimits] {
+                  *outcome = operation(place, limits);
+              },
               [this, outcome, then = std::move(then)] {
                   LeaveGeneratorAsSaved(*FRandom, JoinedSize(outcome->Lines));
+                  FRecords = std::move(outcome->Lines);
                   then(*outcome);
               });
 }
 
 void TRecordForm::AddResult(int32_t score, std::function<void()> done)
 {
-    // Whoever holds it last, on whatever path, calls `done`.
-    const std::shared_ptr<void> finished(nullptr, [done = std::move(done)](void*) { Guarded(done); });
-    const TRecordPlace place = Place();
-    const TLockLimits limits = FLimits;
-    OnTable([place, limits] { return ReadRecordTable(place, limits); }, [this, score, finished](TTableOutcome& table) {
-        FRecords = std::move(table.Lines);
-        FTrouble = table.Trouble;
+    // Whoever holds it last, on whatever path, calls `done`; not once the window is going, as the game it
+    // would answer is going too.
+    const std::shared_ptr<void> finished(nullptr, [this, done = std::move(done)](void*) {
+        if (!FGoing)
+            Guarded(done);
+    });
+    OnTable(ReadRecordTable, [this, score, finished](const TTableOutcome& table) {
         // Without the table itself nobody knows whether the result would have ranked: it is told, whatever
         // the score, rather than compared with lines that are not the table's.
         if (!table.Read) {
-            TellNotKept(FTrouble.value_or(TNotKept::Unreadable));
+            TellNotKept(table.Trouble.value_or(TNotKept::Unreadable));
             return;
         }
         if (!EarnsAPlace(FRecords, score))
             return;
         // Known before the prompt: no name is asked for a result that cannot be kept.
-        if (FTrouble) {
-            TellNotKept(*FTrouble);
+        if (table.Trouble) {
+            TellNotKept(*table.Trouble);
             return;
         }
         EnterResult(score, finished);
@@ -122,11 +128,10 @@ void TRecordForm::EnterResult(int32_t score, const std::shared_ptr<void>& finish
     // Other games may have changed the table while the prompt was open: the line goes into the table as it is now.
     auto entered = std::make_shared<bool>(false);
     const auto enter = [entered, score, line](TRecordLines& lines) { return *entered = InsertResult(lines, score, line); };
-    const TRecordPlace place = Place();
-    const TLockLimits limits = FLimits;
-    OnTable([place, limits, enter, seen = FRecords] { return UpdateRecordTable(place, enter, &seen, limits); },
-            [this, entered, finished](TTableOutcome& table) {
-                FRecords = std::move(table.Lines);
+    OnTable([enter, seen = FRecords](const TRecordPlace& place, const TLockLimits& limits) {
+                return UpdateRecordTable(place, enter, &seen, limits);
+            },
+            [this, entered, finished](const TTableOutcome& table) {
                 if (*entered && table.Trouble)
                     TellNotKept(*table.Trouble);
             });
@@ -134,11 +139,7 @@ void TRecordForm::EnterResult(int32_t score, const std::shared_ptr<void>& finish
 
 void TRecordForm::ShowRecords(std::function<void()> shown)
 {
-    const TRecordPlace place = Place();
-    const TLockLimits limits = FLimits;
-    OnTable([place, limits] { return ReadRecordTable(place, limits); }, [this, shown](TTableOutcome& table) {
-        FRecords = std::move(table.Lines);
-        FTrouble = table.Trouble;
+    OnTable(ReadRecordTable, [this, shown](const TTableOutcome&) {
         RecordLabel->setText(ShownTable(FRecords));
         RecordLabel->adjustSize();
         const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;

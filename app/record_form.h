@@ -63,10 +63,14 @@ private:
     TNameForm& TheNameForm();
     void CentreOnScreen();
     void TellNotKept(TNotKept why);
-    // Runs a table operation on the worker, then `then` with its outcome, the generator moved on as it would be.
-    void OnTable(std::function<TTableOutcome()> operation, std::function<void(TTableOutcome&)> then);
+    using TTableOperation = std::function<TTableOutcome(const TRecordPlace&, const TLockLimits&)>;
+    // Runs a table operation on the worker at the window's place and limits, then takes its lines as the list,
+    // moves the generator on as scrambling them would, and runs `then` with the rest of the outcome.
+    void OnTable(TTableOperation operation, std::function<void(const TTableOutcome&)> then);
     void EnterResult(int32_t score, const std::shared_ptr<void>& finished);
 
+    // Set as the window goes, before the worker is waited for: a result's `done` no longer runs then.
+    bool FGoing = false;
     TBusyWork FWork;
     TRecordLines FRecords;
     TRandom FOwnRandom;
@@ -74,8 +78,6 @@ private:
     std::optional<TRecordPlace> FPlace;
     std::function<TRecordPlace()> FPlaceSource;
     TLockLimits FLimits;
-    // Why the last load found that no result could be kept now.
-    TTableTrouble FTrouble;
     std::function<int32_t()> FBestScoreSource;
     TNameForm* FNameForm = nullptr;
     std::unique_ptr<TNameForm> FOwnNameForm;

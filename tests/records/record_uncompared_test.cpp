@@ -77,4 +77,25 @@ TEST(RecordUncompared, WithoutTheTableEveryScoreIsToldAndNoNameIsAsked)
         }
 }
 
+// A window that goes while another game holds the table waits for its worker and answers nothing: the game
+// it would answer is going too, and its end dialog would open over windows that are gone.
+TEST(RecordUncompared, AWindowThatGoesWhileItWaitsAnswersNothing)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(table, DefaultRecords()));
+    const HeldTable other(table, true);
+    ASSERT_TRUE(other.Held);
+    ScriptedWorld world;
+    bool answered = false;
+    {
+        TRecordForm form;
+        form.SetRecordPath(table);
+        form.SetLockLimits({std::chrono::milliseconds(200)});
+        form.AddResult(20000, [&answered] { answered = true; });
+    }
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(world.Modal.Shown(), 0);
+}
+
 } // namespace
