@@ -24,8 +24,6 @@ public:
     virtual void Sleep(int ms) = 0;
     // Handles the events that are waiting, then returns.
     virtual void ProcessMessages() = 0;
-    // Handles events as they arrive for the given time, then returns.
-    virtual void WaitForEvents(int ms) = 0;
     // Runs the call as an event of its own, once the handler in progress has returned.
     virtual void Post(std::function<void()> call) = 0;
 };
@@ -34,7 +32,3 @@ public:
 Clock& TheClock();
 // Installs a clock; nullptr returns to the event-loop clock.
 void SetClock(Clock* clock);
-
-// Free functions of the platform layer, on the clock in force.
-inline void Sleep(int ms) { TheClock().Sleep(ms); }
-inline void ProcessMessages() { TheClock().ProcessMessages(); }

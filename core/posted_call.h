@@ -15,7 +15,6 @@ public:
     // Replaces any call still waiting.
     void Post(std::function<void()> call);
     void Cancel() { FCall.reset(); }
-    bool Pending() const { return FCall != nullptr; }
 
 private:
     std::shared_ptr<std::function<void()>> FCall;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -44,18 +43,6 @@ int QtClock::TimeLeft(const TTimer& timer) const
 void QtClock::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void QtClock::ProcessMessages() { QCoreApplication::processEvents(); }
-
-void QtClock::WaitForEvents(int ms)
-{
-    // A wake-up timer guarantees that the blocking wait ends by the deadline.
-    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
 
 void QtClock::Post(std::function<void()> call)
 {

@@ -15,7 +15,6 @@ public:
     int TimeLeft(const TTimer& timer) const override;
     void Sleep(int ms) override;
     void ProcessMessages() override;
-    void WaitForEvents(int ms) override;
     void Post(std::function<void()> call) override;
 
 protected:

@@ -107,7 +107,7 @@ TEST_F(RealClock, AShortenedFirstTickIsFollowedByWholeIntervals)
     }
 }
 
-TEST_F(RealClock, WaitingHandlesEventsUntilItsDeadlineAndSleepingHandlesNone)
+TEST_F(RealClock, SleepingHandlesNoEventAndProcessingHandlesThoseWaiting)
 {
     bool handled = false;
     QTimer::singleShot(0, [&] { handled = true; });
@@ -118,18 +118,6 @@ TEST_F(RealClock, WaitingHandlesEventsUntilItsDeadlineAndSleepingHandlesNone)
     EXPECT_FALSE(handled) << "a blocking sleep handles no event";
     clock.ProcessMessages();
     EXPECT_TRUE(handled);
-
-    handled = false;
-    QTimer::singleShot(10, [&] { handled = true; });
-    // Should the wait not end by itself, this event ends it, long after.
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    stuck.start(WaitLimitMs);
-    since.restart();
-    clock.WaitForEvents(150);
-    EXPECT_TRUE(handled) << "events are handled as they arrive";
-    EXPECT_GE(since.elapsed(), 150) << "the wait lasts its time";
-    EXPECT_LT(since.elapsed(), WaitLimitMs) << "and ends by its deadline with nothing else to wake it";
 }
 
 } // namespace

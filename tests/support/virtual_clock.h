@@ -17,8 +17,6 @@ public:
     void Sleep(int ms) override;
     // Fires, once each, the timers and actions due by now.
     void ProcessMessages() override;
-    // Lets the given time pass, firing what falls due on the way.
-    void WaitForEvents(int ms) override { Advance(ms); }
     // Runs the call as an event at the present virtual time, after the handler in progress.
     void Post(std::function<void()> call) override { At(FNow, std::move(call)); }
 
@@ -29,7 +27,6 @@ public:
     void At(int64_t when, std::function<void()> action);
     // When the timer's countdown ends, or -1 when it is not running.
     int64_t DueTime(const TTimer& timer) const;
-    bool Idle() const { return FArmed.empty() && FActions.empty(); }
     // The most virtual time this clock may reach; beyond it the process stops with a message,
     // so a wait that can never end fails at once instead of at the test runner's timeout.
     void SetTimeLimit(int64_t ms) { FLimit = ms; }
