@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QTime>
 #include <QtMath>
+#include <utility>
 
 #include "app/endgame_form.h"
 #include "app/help_form.h"
@@ -152,6 +153,10 @@ void TMainForm::LoadPictures()
 
 void TMainForm::FormDestroy()
 {
+    // The board's accessible reading reads the game and the geometry, members that go before the board's
+    // children do: it goes first, and a screen reader that asks meanwhile reads an empty board. Whatever the
+    // going windows still tell the main window finds none.
+    delete std::exchange(FAccessibility, nullptr);
     FCellImages = {};
     FBuffer = {};
     FBackground = {};
@@ -193,7 +198,8 @@ void TMainForm::DrawBoard()
         FRenderer.DrawSelection(FBuffer, framed);
     }
     BoardView->repaint();
-    FAccessibility->Update(FKeyboard.SelectedRow(board));
+    if (FAccessibility)
+        FAccessibility->Update(FKeyboard.SelectedRow(board));
 }
 
 const QImage* TMainForm::WrongOneTile()
@@ -321,13 +327,13 @@ void TMainForm::BoardKey(const TKeyMeaning& key)
     if (FKeyboard.BoardKey(FGame, key))
         DrawBoard();
     // The player moved to another row: a screen reader reads it.
-    if (FKeyboard.SelectedRow(FGame.Board()) != selected)
+    if (FKeyboard.SelectedRow(FGame.Board()) != selected && FAccessibility)
         FAccessibility->TellFocus();
 }
 
 void TMainForm::PauseKey()
 {
-    if (FGame.HoldsPause(TPauseHolder::Key) || FGame.HoldsPause(TPauseHolder::Minimised))
+    if (FGame.HoldsPlayersPause())
         FGame.ReleasePlayersPause();
     else
         FGame.HoldPause(TPauseHolder::Key);
@@ -361,7 +367,7 @@ void TMainForm::showEvent(QShowEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && FAccessibility)
         Guarded([this] { FAccessibility->TellFocus(); });
     return handled;
 }
@@ -397,7 +403,8 @@ void TMainForm::GameOver(int32_t score)
 
 void TMainForm::EndOfGame(int32_t score)
 {
-    FAccessibility->Update(FKeyboard.SelectedRow(FGame.Board())); // the game has just ended
+    if (FAccessibility)
+        FAccessibility->Update(FKeyboard.SelectedRow(FGame.Board())); // the game has just ended
     FWindows.EndGame().SetScore(score);
     if (!FGame.Options().EntersTable()) {
         AskPlayAgain();
