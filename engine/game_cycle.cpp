@@ -66,9 +66,6 @@ void TGameEngine::PlayAgain()
     FGameOverCall.Cancel();
     // A first stage that fell due after the end belongs to the game that ended.
     CancelRemovals();
-    for (int32_t row = 0; row < BoardRows; ++row)
-        FBoard.RowKind[row] = RowEmpty;
-    DrawBoard();
     NewGame();
     AddTimerTimer(this);
     // The add timer was held from the full board until now: the next row comes one interval from here.

@@ -58,6 +58,8 @@ public:
     // Lets go of every hold at once.
     void ReleaseEveryPause();
     bool HoldsPause(TPauseHolder holder) const;
+    // Whether the player's own pause (the key, or the window minimised) holds the game.
+    bool HoldsPlayersPause() const;
     bool Paused() const { return FPaused; }
 
     const TBoard& Board() const { return FBoard; }

@@ -5,6 +5,9 @@ namespace {
 
 uint8_t BitOf(TPauseHolder holder) { return static_cast<uint8_t>(1u << static_cast<unsigned>(holder)); }
 
+// What the player holds: the key's pause, and the window minimised.
+const uint8_t PlayersPause = BitOf(TPauseHolder::Key) | BitOf(TPauseHolder::Minimised);
+
 } // namespace
 
 void TGameEngine::HoldPause(TPauseHolder holder)
@@ -23,7 +26,7 @@ void TGameEngine::ReleasePause(TPauseHolder holder)
 
 void TGameEngine::ReleasePlayersPause()
 {
-    FPauseHolders &= static_cast<uint8_t>(~(BitOf(TPauseHolder::Key) | BitOf(TPauseHolder::Minimised)));
+    FPauseHolders &= static_cast<uint8_t>(~PlayersPause);
     ApplyPause();
 }
 
@@ -34,6 +37,8 @@ void TGameEngine::ReleaseEveryPause()
 }
 
 bool TGameEngine::HoldsPause(TPauseHolder holder) const { return (FPauseHolders & BitOf(holder)) != 0; }
+
+bool TGameEngine::HoldsPlayersPause() const { return (FPauseHolders & PlayersPause) != 0; }
 
 void TGameEngine::ApplyPause()
 {

@@ -31,9 +31,7 @@ void TGameEngine::CheckRow(int32_t row, int32_t cell)
         StartRemoval(FBoard.RowTarget[row]);
         return;
     }
-    TRowBits targetBits;
-    NumberToBits(FBoard.RowTarget[row], targetBits);
-    if (FBoard.RowBits[row][cell] == 1 && targetBits[cell] == 0)
+    if (WrongOne(FBoard, row, cell))
         AddScore(WrongBitPenalty);
 }
 

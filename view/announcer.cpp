@@ -5,18 +5,6 @@
 #include "engine/game_engine.h"
 #include "view/spoken_notices.h"
 
-namespace {
-
-int32_t OccupiedRows(const TBoard& board)
-{
-    int32_t occupied = 0;
-    for (int32_t row = 0; row < BoardRows; ++row)
-        occupied += board.RowKind[row] != RowEmpty ? 1 : 0;
-    return occupied;
-}
-
-} // namespace
-
 namespace Phrases {
 
 QString NewRow(int32_t target, int32_t occupied)
@@ -61,8 +49,7 @@ void TAnnouncer::Say(const QString& phrase) { FNotices->Say(phrase); }
 
 void TAnnouncer::RowArrived(int32_t row)
 {
-    const TBoard& board = FGame.Board();
-    Say(Phrases::NewRow(board.RowTarget[row], OccupiedRows(board)));
+    Say(Phrases::NewRow(FGame.Board().RowTarget[row], FGame.RowCount()));
 }
 
 void TAnnouncer::CellToggled(int32_t row, int32_t bit)
@@ -85,8 +72,7 @@ void TAnnouncer::LevelRose(int32_t level) { Say(Phrases::Level(level)); }
 
 void TAnnouncer::PlayChanged()
 {
-    const bool players = FGame.HoldsPause(TPauseHolder::Key) || FGame.HoldsPause(TPauseHolder::Minimised);
-    if (!FToldPaused && FGame.Paused() && players) {
+    if (!FToldPaused && FGame.Paused() && FGame.HoldsPlayersPause()) {
         FToldPaused = true;
         Say(Phrases::Paused());
     } else if (FToldPaused && !FGame.Paused()) {

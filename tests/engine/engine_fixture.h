@@ -140,14 +140,7 @@ protected:
     int64_t Now() const { return world.Clock.Now(); }
 
     // Puts an occupied row straight onto the board.
-    void PlaceRow(int32_t row, int32_t target, uint8_t kind = RowActive)
-    {
-        RowKind[row] = kind;
-        RowTarget[row] = target;
-        RowBits[row] = {};
-        UsedNumbers.Include(target);
-        game->FRowCount = std::max(game->FRowCount, row + 1);
-    }
+    void PlaceRow(int32_t row, int32_t target, uint8_t kind = RowActive) { game->SetUpRow(row, kind, target); }
 
     // The clock comes first: every timer of the game runs on it.
     ScriptedWorld world;
