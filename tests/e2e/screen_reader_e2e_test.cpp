@@ -96,7 +96,7 @@ protected:
             std::count_if(said.begin(), said.end(), [&](const Spoken& s) { return wanted.match(s.Text).hasMatch(); }));
     }
 
-    // The spec's Russian, whatever the machine's locale.
+    // The C locale, which speaks Russian, whatever the machine's locale.
     QStringList Locale{QStringLiteral("LANG=C.UTF-8")};
     QString Caption = MainCaption;
     XSession x;
