@@ -27,8 +27,7 @@ TEST(EndToEndAccessibility, AScreenReaderFindsTheButtonsAndReadsARowsBits)
         GTEST_SKIP() << "the private session bus could not start: " << bus.Why().toStdString();
 
     GameProcess game(x, {},
-                     bus.GameEnvironment() + QStringList{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
-                                                         QStringLiteral("LANG=C.UTF-8")});
+                     bus.GameEnvironment() + QStringList{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
     const auto window = x.WaitForWindow(MainCaption);
     ASSERT_TRUE(window) << "the main window shows";
 

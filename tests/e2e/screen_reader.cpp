@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include "tests/support/c_locale.h"
+
 namespace {
 
 const QString ReadyScript = QStringLiteral(ZELMAR_SOURCE_DIR "/tests/e2e/screen_reader_ready.py");
@@ -52,7 +54,8 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
         QDir().mkpath(folder);
         env.insert(QString::fromLatin1(name), folder);
     }
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // Orca's own words (the roles it reads, the line that tells another Orca runs) stay those the tests match.
+    UseTheCLocale(env);
     Write(FHome.filePath(QStringLiteral("XDG_CONFIG_HOME/speech-dispatcher/speechd.conf")), SpeechSettings);
 
     FWindowManager.setProcessEnvironment(env);
@@ -76,7 +79,12 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
     ready.setProcessEnvironment(env);
     ready.start(QStringLiteral("/usr/bin/python3"), {ReadyScript, QString::number(WaitLimitMs / 1000)});
     // Orca gives up at once when another runs for the user; there is nothing to wait for then.
-    ready.waitForFinished(WaitLimitMs + 30000);
+    // Each look lets the processes tell that they ended: no event loop runs here to do it.
+    WaitUntil([&] { return ready.waitForFinished(0) || FOrca.waitForFinished(0); }, WaitLimitMs + 30000);
+    if (ready.state() != QProcess::NotRunning) {
+        ready.kill();
+        ready.waitForFinished(WaitLimitMs);
+    }
     FReady = ready.exitCode() == 0 && FOrca.state() == QProcess::Running && !AnotherOrcaRuns();
 }
 

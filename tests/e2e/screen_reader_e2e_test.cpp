@@ -37,6 +37,7 @@ protected:
         if (orca.AnotherOrcaRuns())
             GTEST_SKIP() << "another Orca runs for this user, and Orca 43 starts only once per user";
         ASSERT_TRUE(orca.Ready()) << "openbox and Orca start: " << orca.Why();
+        Launched = QTime::currentTime();
         game.emplace(x, std::function<void(const QString&)>{}, bus.GameEnvironment() + Locale,
                      QStringList{QStringLiteral("--level"), QString::number(StartLevel)});
         window = x.WaitForWindow(Caption);
@@ -77,14 +78,14 @@ protected:
 
     // Waits until Orca says something that matches, at the time or after it, and expects it within the limit;
     // false when it never came, and the game cannot go on.
-    bool Hears(const char* what, const QTime& from, const QString& pattern)
+    bool Hears(const char* what, const QTime& from, const QString& pattern, int withinMs = SpokenWithinMs)
     {
         const std::optional<Spoken> said = orca.WaitFor(pattern, from);
         if (!said) {
             ADD_FAILURE() << what << ": nothing like " << pattern.toStdString() << "\n" << orca.Transcript();
             return false;
         }
-        EXPECT_LE(from.msecsTo(said->At), SpokenWithinMs) << what << " came late: " << said->Text.toStdString();
+        EXPECT_LE(from.msecsTo(said->At), withinMs) << what << " came late: " << said->Text.toStdString();
         return true;
     }
 
@@ -96,8 +97,10 @@ protected:
             std::count_if(said.begin(), said.end(), [&](const Spoken& s) { return wanted.match(s.Text).hasMatch(); }));
     }
 
-    // The C locale, which speaks Russian, whatever the machine's locale.
-    QStringList Locale{QStringLiteral("LANG=C.UTF-8")};
+    // What the game's environment adds to the C locale, which speaks Russian, that it has by default.
+    QStringList Locale;
+    // When the game was started: its first row may be told before its window is found.
+    QTime Launched;
     QString Caption = MainCaption;
     XSession x;
     PrivateBus bus{x.Display()};
@@ -108,9 +111,9 @@ protected:
 
 TEST_F(ScreenReaderGame, OrcaSpeaksEveryEventOfAGamePlayedByKeys)
 {
-    const QTime started = QTime::currentTime();
     const FirstRow first = WaitForFirstRow();
-    ASSERT_TRUE(Hears("a new row", started, QStringLiteral("^Новая строка %1, занято 1 из 6\\.?$").arg(first.Target)));
+    ASSERT_TRUE(Hears("a new row", Launched, QStringLiteral("^Новая строка %1, занято 1 из 6\\.?$").arg(first.Target),
+                      WaitLimitMs));
     int wrong = 0;
     while (first.Target & (1 << wrong))
         ++wrong;
@@ -171,15 +174,14 @@ class ScreenReaderGameInEnglish : public ScreenReaderGame {
 protected:
     ScreenReaderGameInEnglish()
     {
-        Locale = QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=")};
+        Locale = QStringList{QStringLiteral("LANG=en_US.UTF-8")};
         Caption = QStringLiteral("^Zelmar\\. Version 1\\.0\\.1\\.47");
     }
 };
 
 TEST_F(ScreenReaderGameInEnglish, OrcaSpeaksTheGameInEnglish)
 {
-    const QTime started = QTime::currentTime();
-    ASSERT_TRUE(Hears("a new row", started, QStringLiteral("^New row \\d+, 1 of 6 taken\\.?$")));
+    ASSERT_TRUE(Hears("a new row", Launched, QStringLiteral("^New row \\d+, 1 of 6 taken\\.?$"), WaitLimitMs));
     // Level 18's targets have five to seven ones, so the lowest bit alone never solves the row.
     ASSERT_TRUE(Hears("a bit", Key(QStringLiteral("8")), QStringLiteral("^1 (on, entered 1|off, entered 0)\\.?$")));
     ASSERT_TRUE(Hears("pause", Key(QStringLiteral("p")), QStringLiteral("^Paused\\.?$")));

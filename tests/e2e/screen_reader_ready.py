@@ -23,7 +23,7 @@ def registered_events():
 
 
 def main():
-    deadline = time.monotonic() + float(sys.argv[1]) if len(sys.argv) > 1 else 60
+    deadline = time.monotonic() + (float(sys.argv[1]) if len(sys.argv) > 1 else 60)
     wanted = WANTED.replace(":", "").replace("-", "")
     while time.monotonic() < deadline:
         try:
