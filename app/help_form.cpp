@@ -37,7 +37,7 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
     // the window is read once, from its description, and not once more from its loose labels.
     RulesPicture->setAccessibleDescription(RulesLabel->text());
     RulesLabel->setBuddy(RulesPicture);
-    setAccessibleDescription(RulesLabel->text() + QLatin1Char(' ') + tr("Клавиши: ") + CoverTexts::Keys());
+    setAccessibleDescription(tr("%1 Клавиши: %2").arg(RulesLabel->text(), CoverTexts::Keys()));
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }
 

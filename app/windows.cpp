@@ -105,6 +105,13 @@ TNameForm& TWindows::Name()
 
 TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FMain); }
 
+void TWindows::SetNameMemory(TNameMemory memory)
+{
+    FNameMemory = std::move(memory);
+    if (FName)
+        FName->SetNameMemory(FNameMemory);
+}
+
 void TWindows::SetRecordPlaceSource(std::function<TRecordPlace()> source)
 {
     FPlaceSource = std::move(source);

@@ -45,8 +45,8 @@ public:
 
     // Where the records window finds the table; asked for when the table is first needed.
     void SetRecordPlaceSource(std::function<TRecordPlace()> source);
-    // What the name dialog keeps between runs; handed to it when it is made, so set before the records are needed.
-    void SetNameMemory(TNameMemory memory) { FNameMemory = std::move(memory); }
+    // What the name dialog keeps between runs; handed to it now or when it is made.
+    void SetNameMemory(TNameMemory memory);
 
 private:
     TMainForm& FMain;

@@ -5,11 +5,11 @@
     <name>ClassTable</name>
     <message>
         <source>файл настроек «%1» — не обычный файл, он пропущен</source>
-        <translation>settings file &apos;%1&apos; is not a regular file; it is left out</translation>
+        <translation>settings file &apos;%1&apos; is not a regular file; skipped</translation>
     </message>
     <message>
         <source>файл настроек «%1» больше 64 КиБ, он пропущен</source>
-        <translation>settings file &apos;%1&apos; is over 64 KiB; it is left out</translation>
+        <translation>settings file &apos;%1&apos; is over 64 KiB; skipped</translation>
     </message>
 </context>
 <context>
@@ -54,7 +54,7 @@ A drill game: converting decimal numbers into binary.
       --version   show the version and exit
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
       --practice  practice: a full board does not end the game; no records
-      --level N   start at level N, 0 to 26; a game above 0 enters no records
+      --level N   start at level N, 0 to 26; games above 0 are not recorded
 
 With no option a record game starts at level 0.
 Exit status: 0 success, 1 no access to the display, 2 wrong usage.
@@ -111,7 +111,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>В таблицу рекордов «%1» нельзя записывать.</source>
-        <translation>The record table “%1” may not be written.</translation>
+        <translation>The record table “%1” cannot be written to.</translation>
     </message>
     <message>
         <source>Для таблицы рекордов «%1» не хватило места на диске.</source>
@@ -139,7 +139,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>На месте таблицы рекордов «%1» чужая ссылка: по ней игра не пишет.</source>
-        <translation>“%1”, where the record table belongs, is another user&apos;s link: the game does not write through it.</translation>
+        <translation>“%1”, where the record table belongs, is another user’s link: the game does not write through it.</translation>
     </message>
     <message>
         <source>Настройка Records/Table — не текст в UTF-8: «%1».</source>
@@ -270,8 +270,8 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <translation>Picture for the rules of the game</translation>
     </message>
     <message>
-        <source>Клавиши: </source>
-        <translation>Keys: </translation>
+        <source>%1 Клавиши: %2</source>
+        <translation>%1 Keys: %2</translation>
     </message>
 </context>
 <context>
