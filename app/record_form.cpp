@@ -9,6 +9,7 @@
 
 #include "records/codepage.h"
 #include "app/name_form.h"
+#include "core/fault_points.h"
 #include "records/record_ranking.h"
 #include "records/table_store.h"
 #include "ui/scaled_pictures.h"
@@ -104,6 +105,7 @@ void TRecordForm::AddResult(int32_t score, std::function<void()> done)
         if (!FGoing)
             Guarded(done);
     });
+    FaultPoint("TRecordForm.AddResult");
     OnTable(ReadRecordTable, [this, score, finished](const TTableOutcome& table) {
         // Without the table itself nobody knows whether the result would have ranked: it is told, whatever
         // the score, rather than compared with lines that are not the table's.

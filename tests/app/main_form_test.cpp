@@ -690,6 +690,31 @@ TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
     EXPECT_EQ(form->windowTitle(), plainCaption);
 }
 
+// A fault in the table's work is reported, and the end dialog still comes, its answer kept.
+TEST_F(MainFormTest, AFaultInTheTablesWorkStillLeadsToTheEndDialog)
+{
+    Records(); // the result goes to a table of the test's own
+    for (const auto& [answer, playsOn] : {std::pair{mrOk, true}, {mrCancel, false}}) {
+        SCOPED_TRACE(answer);
+        world.Errors.clear();
+        for (int32_t row = 0; row < BoardRows; ++row)
+            PlaceRow(row, 1 << row);
+        ArmFault("TRecordForm.AddResult");
+        int ends = 0;
+        world.Modal.Then([&](QDialog& dialog) {
+            ends += dialog.objectName() == QLatin1String("TEndGameForm");
+            return answer;
+        });
+        game.AddTimerTimer(&AddTimer);
+        world.Clock.ProcessMessages();
+        EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TRecordForm.AddResult"});
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(game.GameOver(), !playsOn);
+        EXPECT_EQ(FRowCount, playsOn ? 1 : BoardRows);
+    }
+    DisarmFaults();
+}
+
 // The tick that fills the board opens nothing; from then until the end dialog is answered, nothing the player
 // does reaches the game, and no row comes.
 TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)

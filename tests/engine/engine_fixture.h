@@ -42,7 +42,6 @@ public:
     // The row kinds as the last redraw saw them.
     TCheckedArray<uint8_t, BoardRows> DrawnKinds{};
     bool Closed = false;
-    bool AddResultFails = false; // the record table fails after taking the score
     std::function<void()> DuringEndDialog;
     // Runs once, at the next redraw: inside whatever handler redraws.
     std::function<void()> AtNextDraw;
@@ -109,11 +108,7 @@ protected:
     {
         ResultCaption = std::to_string(score);
         if (FOptions.EntersTable())
-            Guarded([&] {
-                Results.push_back(score);
-                if (AddResultFails)
-                    throw ERangeError();
-            });
+            Results.push_back(score);
         ++EndDialogs;
         if (DuringEndDialog)
             DuringEndDialog();

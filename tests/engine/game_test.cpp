@@ -423,28 +423,6 @@ TEST_F(BoardTest, GameOverThenFinish)
     EXPECT_EQ(game->RemovalsUnderWay(), 0);
 }
 
-TEST_F(BoardTest, AFaultInUpdatingTheTableStillLeadsToTheEndDialog)
-{
-    for (const auto& [answer, playsOn] : {std::pair{mrOk, true}, {mrCancel, false}}) {
-        SCOPED_TRACE(answer);
-        game->NewGame();
-        world.Errors.clear();
-        game->Closed = false;
-        game->EndDialogs = 0;
-        for (int32_t r = 0; r < 6; ++r)
-            PlaceRow(r, 3 << r);
-        game->AddResultFails = true;
-        game->EndAnswers = {answer};
-        game->AddTimerTimer(&game->AddTimer);
-        world.Clock.ProcessMessages();
-        EXPECT_EQ(world.Errors, std::vector<std::string>{"Ошибка проверки диапазона"});
-        EXPECT_EQ(game->EndDialogs, 1);
-        EXPECT_EQ(GameOver, !playsOn);
-        EXPECT_EQ(game->Closed, !playsOn);
-        EXPECT_EQ(game->FRowCount, playsOn ? 1 : 6);
-    }
-}
-
 TEST_F(BoardTest, GameOverGuards)
 {
     PlaceRow(0, 1);
