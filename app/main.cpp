@@ -6,25 +6,10 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/language.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/player_settings.h"
 #include "app/windows.h"
 #include "ui/application.h"
-#include "ui/font_warm_up.h"
-#include "ui/picture_prefetch.h"
-
-namespace {
-
-// The font database fills, and the window's pictures are read, on threads of their own while its widgets are set up.
-std::unique_ptr<TMainForm> MakeMainWindow(const TGameOptions& options)
-{
-    const TFontWarmUp fonts;
-    const QScreen* screen = TApplication::primaryScreen();
-    const TPicturePrefetch prefetch(TMainForm::PictureFiles(), screen ? screen->devicePixelRatio() : 1);
-    return std::make_unique<TMainForm>(options, &prefetch);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

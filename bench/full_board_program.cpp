@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/windows.h"
 #include "engine/board.h"
 #include "engine/game_options.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    TMainForm form;
+    const std::unique_ptr<TMainForm> window = MakeMainWindow();
+    TMainForm& form = *window;
     form.show();
     // Every window made, as in a long game, then every number drawn.
     QTimer::singleShot(0, &form, [&form] {

@@ -3,10 +3,13 @@
 # one that climbs.
 
 # zelmar_layer(<folder> [USES <lower folders>...] [QT <Qt targets>...]): the library zelmar_<folder> of the
-# folder's sources, which may include its own headers and those of the folders it uses.
+# folder's sources, which may include its own headers and those of the folders it uses. Every file of the
+# folder, the program's entry included, is kept as ZELMAR_FILES_<folder> for the include check and lupdate.
 function(zelmar_layer folder)
   cmake_parse_arguments(LAYER "" "" "USES;QT" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set_property(GLOBAL PROPERTY ZELMAR_FILES_${folder} ${files})
+  set(sources ${files})
   list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
   add_library(zelmar_${folder} STATIC ${sources})
   foreach(lower IN LISTS LAYER_USES)
@@ -26,7 +29,7 @@ function(zelmar_check_layers)
     get_property(uses GLOBAL PROPERTY ZELMAR_USES_${folder})
     list(JOIN uses "," allowed)
     list(APPEND rules "${folder}=${allowed}")
-    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    get_property(files GLOBAL PROPERTY ZELMAR_FILES_${folder})
     list(APPEND watched ${files})
   endforeach()
   list(JOIN rules "|" rules_text)
