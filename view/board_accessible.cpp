@@ -24,16 +24,15 @@ QString StateOfPlay(bool paused, bool over)
     return paused ? CoverTexts::PauseWord() : QString();
 }
 
-// The reading of a board that has no game behind it (a paint box on its own) is an empty board.
-TBoardReading ReadingOf(const QObject* board)
+// A board that has no game behind it (a paint box on its own) is an empty board.
+TBoardState StateOf(const QObject* board)
 {
     if (const auto* feed = board ? board->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
-        return feed->Reading();
-    const TBoard empty;
-    TBoardReading reading;
-    for (int32_t row = 0; row < BoardRows; ++row)
-        reading.Rows[row] = RowAccessibleName(empty, row, false);
-    return reading;
+        return feed->State();
+    static const TBoard empty;
+    TBoardState state;
+    state.Board = &empty;
+    return state;
 }
 
 // One row of the board. It has no object of its own; the board's interface owns it.
@@ -54,14 +53,14 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ReadingOf(FBoard.data()).Rows[FRow] : QString();
+        return t == QAccessible::Name ? StateOf(FBoard.data()).RowName(FRow) : QString();
     }
 
     QRect rect() const override
     {
         if (!FBoard)
             return {};
-        const int32_t cellHeight = ReadingOf(FBoard.data()).Cells.CellHeight;
+        const int32_t cellHeight = StateOf(FBoard.data()).Cells.CellHeight;
         const int top = FBoard->height() - (FRow + 1) * (cellHeight + BoardGap);
         return QRect(FBoard->mapToGlobal(QPoint(0, top)), QSize(FBoard->width(), cellHeight));
     }
@@ -69,11 +68,11 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const TBoardReading reading = ReadingOf(FBoard.data());
-        const uint8_t kind = reading.Kinds.at(static_cast<std::size_t>(FRow));
-        state.disabled = kind == RowEmpty || reading.Paused || reading.Over;
+        const TBoardState board = StateOf(FBoard.data());
+        const uint8_t kind = board.Kind(FRow);
+        state.disabled = kind == RowEmpty || board.Paused || board.Over;
         state.focusable = kind == RowActive;
-        state.focused = reading.Selected == FRow;
+        state.focused = board.Selected == FRow;
         state.readOnly = kind != RowActive;
         state.checked = kind == RowSolved;
         return state;
@@ -103,8 +102,8 @@ public:
             return QCoreApplication::translate("TBoardAccessible", "Игровое поле");
         if (t == QAccessible::Description) {
             // The cover's words, which are drawn, not laid out, are read from here while it shows.
-            const TBoardReading reading = ReadingOf(FBoard.data());
-            return reading.Paused && !reading.Over ? CoverTexts::Reading() : StateOfPlay(reading.Paused, reading.Over);
+            const TBoardState board = StateOf(FBoard.data());
+            return board.Paused && !board.Over ? CoverTexts::Reading() : StateOfPlay(board.Paused, board.Over);
         }
         return QAccessibleWidget::text(t);
     }
@@ -112,8 +111,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        const TBoardReading reading = ReadingOf(FBoard.data());
-        state.disabled = state.disabled || reading.Paused || reading.Over;
+        const TBoardState board = StateOf(FBoard.data());
+        state.disabled = state.disabled || board.Paused || board.Over;
         return state;
     }
 
@@ -134,10 +133,10 @@ public:
         if (!FBoard)
             return nullptr;
         const QPoint at = FBoard->mapFromGlobal(QPoint(x, y));
-        const TCellGeometry cells = ReadingOf(FBoard.data()).Cells;
+        const TCellGeometry cells = StateOf(FBoard.data()).Cells;
         return child(CellAt(cells, FBoard->height(), std::max(at.x(), FirstColumnLeft), at.y()).Row);
     }
-    QAccessibleInterface* focusChild() const override { return child(ReadingOf(FBoard.data()).Selected); }
+    QAccessibleInterface* focusChild() const override { return child(StateOf(FBoard.data()).Selected); }
 
 private:
     QPointer<TPaintBox> FBoard;
@@ -196,18 +195,26 @@ TBoardAccessibility::TBoardAccessibility(TPaintBox& board, const TGameEngine& ga
         FLabels << label;
 }
 
+TBoardState TBoardAccessibility::State() const
+{
+    TBoardState state;
+    const TBoard& board = FGame.Board();
+    state.Board = &board;
+    state.Cells = FCells;
+    state.Selected = FSelected >= 0 && board.RowKind[FSelected] == RowActive ? FSelected : -1;
+    state.Paused = FGame.Paused();
+    state.Over = FGame.GameOver();
+    return state;
+}
+
 TBoardReading TBoardAccessibility::Reading() const
 {
+    const TBoardState state = State();
     TBoardReading reading;
-    reading.Paused = FGame.Paused();
-    reading.Over = FGame.GameOver();
-    reading.Cells = FCells;
-    const TBoard& board = FGame.Board();
-    for (int32_t row = 0; row < BoardRows; ++row) {
-        reading.Rows[row] = RowAccessibleName(board, row, reading.Paused);
-        reading.Kinds[row] = board.RowKind[row];
-    }
-    reading.Selected = FSelected >= 0 && board.RowKind[FSelected] == RowActive ? FSelected : -1;
+    reading.Paused = state.Paused;
+    reading.Over = state.Over;
+    for (int32_t row = 0; row < BoardRows; ++row)
+        reading.Rows[row] = state.RowName(row);
     return reading;
 }
 
@@ -251,7 +258,7 @@ void TBoardAccessibility::TellFocus()
 {
     if (!QAccessible::isActive())
         return;
-    const int32_t selected = Reading().Selected;
+    const int32_t selected = State().Selected;
     if (selected < 0)
         return;
     if (QAccessibleInterface* item = RowInterface(FBoard, selected)) {

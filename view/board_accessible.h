@@ -20,12 +20,23 @@ class TPaintBox;
 // target is named solved at once, so the solve renames it once.
 QString RowAccessibleName(const TBoard& board, int32_t row, bool paused);
 
-// What the board last told: each row's name, the row the keys play, and whether play stands still.
+// The board as it stands, read where it lies: a screen reader asks often, for one thing at a time, and a row's
+// name is made only when asked for.
+struct TBoardState {
+    const TBoard* Board = nullptr;
+    TCellGeometry Cells;
+    // The row the keys play, or -1.
+    int32_t Selected = -1;
+    bool Paused = false;
+    bool Over = false;
+
+    QString RowName(int32_t row) const { return RowAccessibleName(*Board, row, Paused); }
+    uint8_t Kind(int32_t row) const { return Board->RowKind[row]; }
+};
+
+// What the board last told: each row's name, and whether play stands still.
 struct TBoardReading {
     std::array<QString, BoardRows> Rows;
-    std::array<uint8_t, BoardRows> Kinds{};
-    TCellGeometry Cells;
-    int32_t Selected = -1;
     bool Paused = false;
     bool Over = false;
 };
@@ -49,9 +60,10 @@ public:
     void TellFocus();
 
     // The board as it stands now.
-    TBoardReading Reading() const;
+    TBoardState State() const;
 
 private:
+    TBoardReading Reading() const;
     void TellRows(const TBoardReading& now);
     void TellPlay(const TBoardReading& now);
     // The labels' descriptions say whether the game is paused or over.
