@@ -26,13 +26,12 @@
 #include "bench/summary.h"
 #include "core/modal.h"
 #include "records/table_store.h"
+#include "tests/support/native_path.h"
 #include "tests/support/table_waits.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Notes when the first window came and whether it told; the name prompt gets a name.
 class TFirstWindow : public ModalRunner {

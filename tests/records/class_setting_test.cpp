@@ -14,10 +14,9 @@
 
 #include "app/class_table.h"
 #include "tests/records/records_support.h"
+#include "tests/support/native_path.h"
 
 namespace {
-
-std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // What the call wrote on standard error.
 class CapturedStderr {

@@ -14,12 +14,11 @@
 #include "app/record_form.h"
 #include "tests/records/private_mounts.h"
 #include "tests/records/records_support.h"
+#include "tests/support/native_path.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
 
 namespace {
-
-std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Writes a file until the disk takes no more; false when it stopped for another reason.
 bool FillTheDisk(const QString& path)

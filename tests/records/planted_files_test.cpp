@@ -20,10 +20,9 @@
 
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
+#include "tests/support/native_path.h"
 
 namespace {
-
-std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The kernel's rules for links, pipes and files in sticky folders, fs.protected_*.
 struct TProtection {

@@ -17,6 +17,7 @@
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
+#include "tests/support/native_path.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
 
@@ -37,8 +38,6 @@ bool Nobody(Ids& ids)
     ids = {user->pw_uid, grp->gr_gid};
     return true;
 }
-
-std::string Path8(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 struct stat Stat(const QString& path)
 {
