@@ -82,7 +82,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
-    : QWidget(parent), FPrefetch(prefetch), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
+    : QWidget(parent), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
 {
     // Before the layout's widgets exist: a screen reader may ask for them as they are made.
     InstallAccessibleRoles();
@@ -103,9 +103,7 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
     });
     FAccessibility = new TBoardAccessibility(*BoardView, FGame, FRenderer.Geometry(), {LevelLabel, ScoreLabel});
     FWindows.AfterFirstFrame(*BoardView);
-    Guarded([this] { FormCreate(); });
-    // Only what the window loads as it is made comes from the prefetch, which goes once the window is made.
-    FPrefetch = nullptr;
+    Guarded([this, prefetch] { FormCreate(prefetch); });
 }
 
 TMainForm::~TMainForm() { FormDestroy(); }
@@ -125,30 +123,30 @@ void TMainForm::SetUpLook()
     ShowPaleCyan(*SiteLink, link);
 }
 
-void TMainForm::FormCreate()
+void TMainForm::FormCreate(const TPicturePrefetch* prefetch)
 {
     ShowVersionInCaption();
     FGame.Random().RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    LoadPictures();
+    LoadPictures(prefetch);
     FGame.NewGame();
 }
 
-void TMainForm::LoadPictures()
+void TMainForm::LoadPictures(const TPicturePrefetch* prefetch)
 {
     // Laid out in logical pixels, drawn at the screen's: the buffer holds the device's pixels.
     const qreal ratio = devicePixelRatio();
     FBuffer = QImage(qCeil(BoardView->width() * ratio), qCeil(BoardView->height() * ratio), QImage::Format_RGB32);
     FBuffer.setDevicePixelRatio(ratio);
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio, FPrefetch);
+        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio, prefetch);
     // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio, FPrefetch).copy(QRect(QPoint(0, 0), FBuffer.size()));
+    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio, prefetch).copy(QRect(QPoint(0, 0), FBuffer.size()));
     FBackground.setDevicePixelRatio(ratio);
     FWrongOne = {};
-    ImageTop->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("TOP.bmp"), ratio, FPrefetch)));
-    ImageBottom->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("BOTTOM.bmp"), ratio, FPrefetch)));
-    ScoreBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("SCOREBTN.bmp"), ratio, FPrefetch)));
-    HelpBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("HELPBTN.bmp"), ratio, FPrefetch)));
+    ImageTop->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("TOP.bmp"), ratio, prefetch)));
+    ImageBottom->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("BOTTOM.bmp"), ratio, prefetch)));
+    ScoreBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("SCOREBTN.bmp"), ratio, prefetch)));
+    HelpBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("HELPBTN.bmp"), ratio, prefetch)));
 }
 
 void TMainForm::FormDestroy()

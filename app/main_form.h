@@ -81,10 +81,11 @@ private:
     void AskPlayAgain();
 
     void SetUpLook();
-    void FormCreate();
+    void FormCreate(const TPicturePrefetch* prefetch);
     void FormDestroy();
-    // The back buffer and every picture of the window at the window's device pixel ratio.
-    void LoadPictures();
+    // The back buffer and every picture of the window at the window's device pixel ratio; as the window is
+    // made they come from the prefetch, which goes once it is made.
+    void LoadPictures(const TPicturePrefetch* prefetch = nullptr);
     void ShowVersionInCaption();
     // What the caption adds for this game: its kind or start level, and the pause.
     QString CaptionSuffix() const;
@@ -98,7 +99,6 @@ private:
     void RulesHidden();
     void RecordsHidden();
 
-    const TPicturePrefetch* FPrefetch;
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
     TGameEngine FGame;
