@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
+#include "ui/screen_fit.h"
 #include "view/cover_texts.h"
 
 namespace {
@@ -49,11 +50,8 @@ void THelpForm::showEvent(QShowEvent* event)
         FaultPoint("THelpForm.showEvent");
         if (event->spontaneous())
             return;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
-        }
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            CentreOnScreen(*this, *screen);
     });
     TForm::showEvent(event);
 }

@@ -13,6 +13,7 @@
 #include "records/record_ranking.h"
 #include "records/table_store.h"
 #include "ui/scaled_pictures.h"
+#include "ui/screen_fit.h"
 
 namespace {
 
@@ -171,10 +172,6 @@ void TRecordForm::TellNotKept(TNotKept why)
 
 void TRecordForm::CentreOnScreen()
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shown)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(shown->geometry().center());
-    move(frame.topLeft());
+    if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
+        ::CentreOnScreen(*this, *shown);
 }

@@ -75,6 +75,13 @@ QPoint FittedFramePlace(const QRect& frame, const QRect& area)
     return {left, top};
 }
 
+void CentreOnScreen(QWidget& window, const QScreen& screen)
+{
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen.geometry().center());
+    window.move(frame.topLeft());
+}
+
 void KeepInsideScreen(QWidget& window)
 {
     auto* watch = static_cast<TFrameWatch*>(window.findChild<QObject*>(WatchName, Qt::FindDirectChildrenOnly));

@@ -5,7 +5,11 @@
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
 class QWidget;
+
+// Moves the window's frame to the middle of the screen.
+void CentreOnScreen(QWidget& window, const QScreen& screen);
 
 // Where the frame's top-left corner goes: unchanged when the whole frame lies inside the area; otherwise centred
 // in it, except that a frame taller than the area keeps its bottom inside, where new rows arrive.
