@@ -1,4 +1,4 @@
-// FittedFramePlace, and the watcher that fits a window again once its frame is known.
+// FittedFramePlace and FittingScale, and the watcher that fits a window again once its frame is known.
 #include "ui/screen_fit.h"
 
 #include <QEvent>
@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +75,25 @@ QPoint FittedFramePlace(const QRect& frame, const QRect& area)
     const int top = frame.height() > area.height() ? area.bottom() + 1 - frame.height()
                                                    : CentredIn(frame.height(), area.top(), area.height());
     return {left, top};
+}
+
+double FittingScale(QSize window, double scale, const TScreenRoom& room)
+{
+    const double frameWidth = (FrameAllowance.left() + FrameAllowance.right()) * room.DesktopScale;
+    const double frameHeight = (FrameAllowance.top() + FrameAllowance.bottom()) * room.DesktopScale;
+    const auto fits = [&](double s) {
+        return std::ceil(window.width() * s) + frameWidth <= room.Available.width() &&
+               std::ceil(window.height() * s) + frameHeight <= room.Available.height();
+    };
+    if (scale <= 1 || window.isEmpty() || fits(scale))
+        return scale;
+    const double widest = (room.Available.width() - frameWidth) / window.width();
+    const double tallest = (room.Available.height() - frameHeight) / window.height();
+    auto hundredths = static_cast<int>(std::floor(std::min({scale, widest, tallest}) * 100));
+    // A hundredth less when rounding the window's pixels up still overflows by one.
+    while (hundredths > 100 && !fits(hundredths / 100.0))
+        --hundredths;
+    return std::max(1.0, hundredths / 100.0);
 }
 
 void CentreOnScreen(QWidget& window, const QScreen& screen)

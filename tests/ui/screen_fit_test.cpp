@@ -90,3 +90,59 @@ TEST(ScreenFit, AProjectorAtOnePointSevenFiveShowsTheWholeMainWindow)
 }
 
 } // namespace
+
+// The scale the main window is drawn at on a table of screens, in device pixels, with the room a desktop keeps for
+// its panel; a desktop scale of 2 is the platform's own, on top of which the scale asked for applies.
+struct ScaleCase {
+    const char* screen;
+    QSize available;
+    double desktopScale;
+    double scale; // the whole drawing scale in effect as asked: the desktop's times the game's
+    double drawn;
+};
+
+const ScaleCase ScaleCases[] = {
+    {"1280 x 1024", {1280, 1024}, 1, 1, 1},
+    {"1280 x 1024", {1280, 1024}, 1, 1.75, 1.68},
+    {"1280 x 1024", {1280, 1024}, 1, 2, 1.68},
+    {"1280 x 1024", {1280, 1024}, 1, 4, 1.68},
+    {"1920 x 1080", {1920, 1080}, 1, 1, 1},
+    {"1920 x 1080", {1920, 1080}, 1, 1.75, 1.75},
+    {"1920 x 1080", {1920, 1080}, 1, 2, 1.77},
+    {"1920 x 1080", {1920, 1080}, 1, 4, 1.77},
+    {"1920 x 1080 with a panel", {1920, 1048}, 1, 1, 1},
+    {"1920 x 1080 with a panel", {1920, 1048}, 1, 1.75, 1.72},
+    {"1920 x 1080 with a panel", {1920, 1048}, 1, 2, 1.72},
+    {"1920 x 1080 with a panel", {1920, 1048}, 1, 4, 1.72},
+    {"3840 x 2160", {3840, 2160}, 1, 1.75, 1.75},
+    {"3840 x 2160", {3840, 2160}, 1, 2, 2},
+    {"3840 x 2160", {3840, 2160}, 1, 4, 3.64},
+    {"1920 x 1080 at a desktop scale of 2", {1920, 1080}, 2, 2, 1.69},
+    {"1920 x 1080 with a panel at a desktop scale of 2", {1920, 1016}, 2, 2, 1.58},
+    {"3840 x 2160 at a desktop scale of 2", {3840, 2160}, 2, 2, 2},
+    {"3840 x 2160 at a desktop scale of 2, and 2 asked", {3840, 2160}, 2, 4, 3.55},
+    {"800 x 600, too small at any scale", {800, 600}, 1, 2, 1},
+};
+
+TEST(ScreenFit, AWindowTooLargeForItsScreenIsDrawnAtTheLargestScaleThatFitsNeverBelowOne)
+{
+    const QSize main(580, 580);
+    for (const ScaleCase& c : ScaleCases) {
+        SCOPED_TRACE(::testing::Message() << c.screen << " at " << c.scale);
+        const TScreenRoom room{c.available, c.desktopScale};
+        const double drawn = FittingScale(main, c.scale, room);
+        EXPECT_DOUBLE_EQ(drawn, c.drawn);
+        if (drawn == 1 && c.drawn == 1)
+            continue;
+        const auto withFrame = [&](double scale) {
+            return QSize(qCeil(main.width() * scale), qCeil(main.height() * scale)) +
+                   QSize(FrameAllowance.left() + FrameAllowance.right(), FrameAllowance.top() + FrameAllowance.bottom()) *
+                       c.desktopScale;
+        };
+        const auto inside = [&](QSize size) { return size.width() <= c.available.width() && size.height() <= c.available.height(); };
+        EXPECT_TRUE(inside(withFrame(drawn))) << "the window and its frame fit";
+        if (drawn < c.scale) {
+            EXPECT_FALSE(inside(withFrame(drawn + 0.01))) << "a hundredth more would not";
+        }
+    }
+}
