@@ -5,6 +5,7 @@
 #include "app/class_table.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/fitted_application.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/player_settings.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
         return AnswerCommandLine(line);
     UseScale(line.Scale);
     ExitQuietlyWithoutDisplay();
-    TApplication app(argc, argv);
+    // A window too large for its screen at the scale asked for is drawn at the largest that fits.
+    const std::unique_ptr<TApplication> app = MakeFittedApplication(argc, argv, TMainForm::Size);
     InstallLanguage();
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
     const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options);

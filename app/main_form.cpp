@@ -91,7 +91,7 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setupUi(this);
     SetUpLook();
-    setFixedSize(580, 580);
+    setFixedSize(Size);
     move(270, 159);
     BoardView->OnPaint = [this](QPainter& canvas) { BoardViewPaint(canvas); };
     BoardView->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { BoardViewMouseUp(button, x, y); };

@@ -20,6 +20,9 @@ class TPicturePrefetch;
 class TMainForm : public QWidget, public Ui::TMainForm, private TGameListener {
     Q_OBJECT
 public:
+    // The window's fixed size, in logical pixels.
+    static constexpr QSize Size{580, 580};
+
     // Pictures read ahead by the prefetch are taken from it as the window loads them.
     explicit TMainForm(const TGameOptions& options = {}, const TPicturePrefetch* prefetch = nullptr,
                        QWidget* parent = nullptr);

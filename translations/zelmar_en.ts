@@ -159,6 +159,13 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>ScreenFit</name>
+    <message>
+        <source>zelmar: в масштабе %1 окно не помещается на экране, оно нарисовано в масштабе %2</source>
+        <translation>zelmar: at scale %1 the window does not fit the screen; it is drawn at scale %2</translation>
+    </message>
+</context>
+<context>
     <name>TAnnouncer</name>
     <message>
         <source>Новая строка %1, осталось одно место</source>

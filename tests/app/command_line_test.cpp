@@ -2,16 +2,15 @@
 // without a display.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 
 #include "app/command_line.h"
 #include "tests/support/c_locale.h"
+#include "tests/support/mapped_files.h"
 
 namespace {
 
@@ -155,16 +154,6 @@ TEST(CommandLineOfTheProgram, ADisplayThatCannotBeReachedIsNoDisplay)
     EXPECT_FALSE(run.Crashed);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err.toStdString(), NoDisplayLine.toStdString());
-}
-
-// Whether the running process has mapped a file whose path holds each of the parts.
-bool HasMapped(qint64 pid, const QStringList& parts)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    const QString mapped = QString::fromUtf8(maps.readAll());
-    return std::all_of(parts.begin(), parts.end(), [&](const QString& part) { return mapped.contains(part); });
 }
 
 TEST(CommandLineOfTheProgram, TheOffscreenPlatformStillPlays)
