@@ -11,8 +11,6 @@
 
 namespace {
 
-const QColor TargetColour(255, 255, 255);
-const QColor ValueColour(128, 128, 128);
 const QColor PaleCyan(0xCC, 0xFF, 0xFF);
 const QColor CoverText(0xE8, 0xE8, 0xE8);
 constexpr int FrameWidth = 2;
@@ -127,12 +125,23 @@ TBoardRenderer::TNumberImage TBoardRenderer::RenderNumber(int value, const QColo
     return number;
 }
 
+void TBoardRenderer::SetLook(TLook look)
+{
+    if (look == FLook)
+        return;
+    FLook = look;
+    FTargets = {};
+    FValues = {};
+}
+
 const TBoardRenderer::TNumberImage& TBoardRenderer::Number(int value, bool target, qreal ratio)
 {
     auto& cache = target ? FTargets : FValues;
     TNumberImage& number = cache.at(static_cast<std::size_t>(value));
-    if (number.Image.isNull() || number.Ratio != ratio)
-        number = RenderNumber(value, target ? TargetColour : ValueColour, ratio);
+    if (number.Image.isNull() || number.Ratio != ratio) {
+        const TLookColours& colours = LookColours(FLook);
+        number = RenderNumber(value, QColor::fromRgb(target ? colours.Target : colours.Value), ratio);
+    }
     return number;
 }
 

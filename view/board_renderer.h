@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "view/cell_geometry.h"
+#include "view/look.h"
 
 // The order of the six cell images as the main window holds them.
 enum TCellImage {
@@ -25,6 +26,8 @@ using TCellImages = std::array<QImage, 6>;
 class TBoardRenderer {
 public:
     TBoardRenderer();
+    // The colours of the numbers in the look; the standard look's until told otherwise.
+    void SetLook(TLook look);
     // Draws the board into the buffer in logical pixels at the buffer's own pixel ratio, and takes the cell
     // geometry from the IMG0 tile's logical size. Given a tile for wrong ones, an active
     // row's 1 where its target has a 0 shows that tile instead. A background of the buffer's own size and
@@ -56,6 +59,7 @@ private:
                  int top, qreal ratio);
 
     TCellGeometry FGeometry;
+    TLook FLook = TLook::Standard;
 
     QFont FFont;
     QFont FPauseFont;

@@ -18,10 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <numbers>
 #include <vector>
 
 #include "view/board_renderer.h"
+#include "view/look.h"
 
 namespace {
 
@@ -143,19 +145,61 @@ struct TileLook {
     QColor face;
     QColor ink;
     QString digit; // empty: a blank tile
+    QColor edge;   // invalid: the face a shade darker
 };
 
-const TileLook kZero{QColor(80, 80, 80), QColor(208, 208, 208), "0"};
-const TileLook kZeroActive{QColor(40, 121, 147), QColor(255, 255, 255), "0"};
-const TileLook kOne{QColor(249, 176, 52), QColor(0, 0, 0), "1"};
-const TileLook kEmpty{QColor(62, 109, 161), QColor(), QString()};
-const TileLook kZeroRight{QColor(157, 214, 85), QColor(0, 0, 0), "0"};
-const TileLook kOneRight{QColor(157, 214, 85), QColor(0, 0, 0), "1"};
+TileLook tileLook(const TTileColours &colours, const char *digit)
+{
+    return TileLook{QColor::fromRgb(colours.Face), QColor::fromRgb(colours.Ink), QString::fromLatin1(digit),
+                    colours.Edge ? QColor::fromRgb(colours.Edge) : QColor()};
+}
+
+const TLookColours &kStandard = LookColours(TLook::Standard);
+const TileLook kZero = tileLook(kStandard.Zero, "0");
+const TileLook kZeroActive = tileLook(kStandard.ZeroActive, "0");
+const TileLook kOne = tileLook(kStandard.One, "1");
 
 struct TileShape {
     qreal radius;
     qreal rim;
 };
+
+// How a look draws its tiles: the standard ones lit from above, the high-contrast ones flat with a wide edge.
+struct TileStyle {
+    TileShape shape;
+    bool flat;
+    bool solvedMark; // a tick on a solved row's tiles, so that no colour alone tells a solved row
+};
+
+TileStyle tileStyle(TLook look)
+{
+    switch (look) {
+    case TLook::HighContrast:
+        return TileStyle{TileShape{7.0, 3.0}, true, true};
+    case TLook::ColourBlind:
+        return TileStyle{TileShape{7.0, 1.4}, false, true};
+    case TLook::Standard:
+        break;
+    }
+    return TileStyle{TileShape{7.0, 1.4}, false, false};
+}
+
+// The face alone, in one colour.
+void paintFlatTile(QPainter &p, const QRectF &r, const TileLook &look, const TileShape &shape, const QFont &font)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.edge.isValid() ? look.edge : look.face);
+    p.drawRoundedRect(r, shape.radius, shape.radius);
+    const QRectF face = r.adjusted(shape.rim, shape.rim, -shape.rim, -shape.rim);
+    p.setBrush(look.face);
+    p.drawRoundedRect(face, std::max<qreal>(0.5, shape.radius - shape.rim), std::max<qreal>(0.5, shape.radius - shape.rim));
+    if (!look.digit.isEmpty()) {
+        p.setBrush(look.ink);
+        p.drawPath(centredOn(textPath(font, look.digit), r.center()));
+    }
+    p.restore();
+}
 
 // Only the rounded shape is painted, so whatever is under the corners shows through.
 void paintTile(QPainter &p, const QRectF &r, const TileLook &look, const TileShape &shape, const QFont &font)
@@ -163,7 +207,7 @@ void paintTile(QPainter &p, const QRectF &r, const TileLook &look, const TileSha
     p.save();
     p.setPen(Qt::NoPen);
     if (shape.rim > 0) {
-        p.setBrush(shade(look.face, -38));
+        p.setBrush(look.edge.isValid() ? look.edge : shade(look.face, -38));
         p.drawRoundedRect(r, shape.radius, shape.radius);
     }
     const QRectF face = r.adjusted(shape.rim, shape.rim, -shape.rim, -shape.rim);
@@ -198,24 +242,51 @@ void paintTile(QPainter &p, const QRectF &r, const TileLook &look, const TileSha
     p.restore();
 }
 
-QImage tilePicture(const TileLook &look, const Fonts &fonts, int scale)
+void paintStyledTile(QPainter &p, const TileLook &look, const TileStyle &style, const QFont &font)
+{
+    const QRectF whole(0, 0, kTileW, kTileH);
+    if (style.flat)
+        paintFlatTile(p, whole, look, style.shape, font);
+    else
+        paintTile(p, whole, look, style.shape, font);
+}
+
+QImage tilePicture(const TileLook &look, const Fonts &fonts, int scale, const TileStyle &style = tileStyle(TLook::Standard))
 {
     QImage image = canvas(kTileW, kTileH, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
-    paintTile(p, QRectF(0, 0, kTileW, kTileH), look, TileShape{7.0, 1.4}, fonts.tileDigit);
+    paintStyledTile(p, look, style, fonts.tileDigit);
     return image;
 }
 
-// A 1 where the target has a 0, for practice: a red 1 tile with its top right corner cut off and the
-// digit struck through, so that the shape tells it apart without its colour.
-QImage wrongOnePicture(const Fonts &fonts, int scale)
+// A solved row's tile with a tick in its top right corner, in the digit's colour.
+QImage solvedTilePicture(const TileLook &look, const Fonts &fonts, int scale, const TileStyle &style)
 {
-    const TileLook look{QColor(226, 78, 58), QColor(0, 0, 0), "1"};
+    QImage image = tilePicture(look, fonts, scale, style);
+    if (!style.solvedMark)
+        return image;
+    QPainter p(&image);
+    smooth(p);
+    QPainterPath tick;
+    tick.moveTo(37.0, 9.5);
+    tick.lineTo(40.2, 12.8);
+    tick.lineTo(45.6, 5.8);
+    p.setPen(QPen(look.ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    return image;
+}
+
+// A 1 where the target has a 0: a 1 tile with its top right corner cut off and the digit struck through, so
+// that the shape tells it apart without its colour.
+QImage wrongOnePicture(const Fonts &fonts, int scale, TLook look = TLook::Standard)
+{
+    const TileLook colours = tileLook(LookColours(look).WrongOne, "1");
     QImage image = canvas(kTileW, kTileH, Qt::black, scale);
     QPainter p(&image);
     smooth(p);
-    paintTile(p, QRectF(0, 0, kTileW, kTileH), look, TileShape{7.0, 1.4}, fonts.tileDigit);
+    paintStyledTile(p, colours, tileStyle(look), fonts.tileDigit);
     const qreal notch = 17;
     QPainterPath corner;
     corner.moveTo(kTileW - notch, 0);
@@ -227,7 +298,7 @@ QImage wrongOnePicture(const Fonts &fonts, int scale)
     p.drawPath(corner);
     p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(kTileW - notch + 2.5, 1.2), QPointF(kTileW - 1.2, notch - 2.5));
-    p.setPen(QPen(QColor(0, 0, 0), 4.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colours.ink, 4.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(12, 45), QPointF(38, 17));
     return image;
 }
@@ -256,13 +327,17 @@ void digitGrid(QPainter &p, const QRect &area, const QFont &font, QSize cell, co
     p.restore();
 }
 
-QImage boardBackground(const Fonts &fonts, int scale)
+// The board's field; a look whose digits are the ground's own colour has a plain field.
+QImage boardBackground(const Fonts &fonts, int scale, TLook look = TLook::Standard)
 {
-    QImage image = canvas(589, 408, QColor(3, 8, 15), scale);
+    const TLookColours &colours = LookColours(look);
+    QImage image = canvas(589, 408, QColor::fromRgb(colours.Ground), scale);
+    if (colours.GroundDigits == colours.Ground)
+        return image;
     QPainter p(&image);
     smooth(p);
     Rng rng(0x5A17'0B0A'2D00'0001ull);
-    digitGrid(p, QRect(0, 0, 589, 408), fonts.gridDigit, QSize(9, 12), QColor(30, 63, 92), 0.35, 1.0, rng);
+    digitGrid(p, QRect(0, 0, 589, 408), fonts.gridDigit, QSize(9, 12), QColor::fromRgb(colours.GroundDigits), 0.35, 1.0, rng);
     return image;
 }
 
@@ -553,7 +628,7 @@ QImage icon16(int scale)
 enum class Format { Bmp, Jpeg, Png };
 
 struct Picture {
-    const char *name;
+    std::string name;
     Format format;
     std::function<QImage(int scale)> draw;
 };
@@ -594,15 +669,35 @@ int main(int argc, char **argv)
     }
 
     const Fonts fonts = loadFonts();
-    const std::vector<Picture> pictures = {
-        {"IMG0.bmp", Format::Bmp, [&](int s) { return tilePicture(kZero, fonts, s); }},
-        {"IMG0A.bmp", Format::Bmp, [&](int s) { return tilePicture(kZeroActive, fonts, s); }},
-        {"IMG1.bmp", Format::Bmp, [&](int s) { return tilePicture(kOne, fonts, s); }},
-        {"IMGEMPTY.bmp", Format::Bmp, [&](int s) { return tilePicture(kEmpty, fonts, s); }},
-        {"IMG0R.bmp", Format::Bmp, [&](int s) { return tilePicture(kZeroRight, fonts, s); }},
-        {"IMG1R.bmp", Format::Bmp, [&](int s) { return tilePicture(kOneRight, fonts, s); }},
-        {"IMG1X.bmp", Format::Bmp, [&](int s) { return wrongOnePicture(fonts, s); }},
-        {"IMGBACK.bmp", Format::Bmp, [&](int s) { return boardBackground(fonts, s); }},
+    std::vector<Picture> pictures;
+    // The tiles in every look, the standard ones under their own names; the high-contrast look has its own field.
+    for (const TLook look : AllLooks) {
+        const TLookColours &colours = LookColours(look);
+        const TileStyle style = tileStyle(look);
+        const auto name = [look](const char *stem) {
+            return (QString::fromLatin1(stem) + QLatin1String(LookSuffix(look)) + QStringLiteral(".bmp")).toStdString();
+        };
+        const auto tile = [&](const char *stem, const TTileColours &c, const char *digit) {
+            pictures.push_back({name(stem), Format::Bmp, [&fonts, c, digit, style](int s) {
+                                    return tilePicture(tileLook(c, digit), fonts, s, style);
+                                }});
+        };
+        const auto solved = [&](const char *stem, const TTileColours &c, const char *digit) {
+            pictures.push_back({name(stem), Format::Bmp, [&fonts, c, digit, style](int s) {
+                                    return solvedTilePicture(tileLook(c, digit), fonts, s, style);
+                                }});
+        };
+        tile("IMG0", colours.Zero, "0");
+        tile("IMG0A", colours.ZeroActive, "0");
+        tile("IMG1", colours.One, "1");
+        solved("IMGEMPTY", colours.Empty, "");
+        solved("IMG0R", colours.ZeroSolved, "0");
+        solved("IMG1R", colours.OneSolved, "1");
+        pictures.push_back({name("IMG1X"), Format::Bmp, [&fonts, look](int s) { return wrongOnePicture(fonts, s, look); }});
+        if (look == TLook::Standard || HasOwnPicture(look, QStringLiteral("IMGBACK")))
+            pictures.push_back({name("IMGBACK"), Format::Bmp, [&fonts, look](int s) { return boardBackground(fonts, s, look); }});
+    }
+    const std::vector<Picture> shared = {
         {"TOP.bmp", Format::Bmp, [&](int s) { return topStrip(fonts, s); }},
         {"BOTTOM.bmp", Format::Bmp, [&](int s) { return bottomStrip(fonts, s); }},
         {"HELPBTN.bmp", Format::Bmp, [&](int s) { return helpButton(fonts, s); }},
@@ -619,12 +714,13 @@ int main(int argc, char **argv)
         {"ICON64.png", Format::Png, [&](int s) { return iconTiles(64, fonts, s); }},
         {"ICON128.png", Format::Png, [&](int s) { return iconTiles(128, fonts, s); }},
     };
+    pictures.insert(pictures.end(), shared.begin(), shared.end());
 
     // Every picture at 1x, 2x and 3x from the same drawing code.
     for (const Picture &picture : pictures) {
         for (int scale = 1; scale <= 3; ++scale) {
             const QImage image = picture.draw(scale);
-            const QString path = out.filePath(scaledName(QString::fromLatin1(picture.name), scale));
+            const QString path = out.filePath(scaledName(QString::fromStdString(picture.name), scale));
             bool ok = false;
             switch (scaledFormat(picture.format, scale)) {
             case Format::Bmp: ok = picgen::writeBmp24(image, path); break;
