@@ -22,6 +22,7 @@ struct TOptions {
     QCommandLineOption Scale{QStringLiteral("scale"), {}, QStringLiteral("F")};
     QCommandLineOption Practice{QStringLiteral("practice")};
     QCommandLineOption Level{QStringLiteral("level"), {}, QStringLiteral("N")};
+    QCommandLineOption Look{QStringLiteral("look"), {}, QStringLiteral("L")};
 };
 
 TCommandLine Misuse(const QString& error)
@@ -79,7 +80,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     const TOptions options;
     QCommandLineParser parser;
-    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level});
+    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Look});
     if (!parser.parse(arguments))
         return Misuse(ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
@@ -90,6 +91,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(options.Level) && !ReadLevel(parser.value(options.Level), line.Options.StartLevel))
         return Misuse(
             translate("CommandLine", "уровень «%1» не целое число от 0 до %2").arg(parser.value(options.Level)).arg(MaxLevel));
+    if (parser.isSet(options.Look)) {
+        line.Look = LookNamed(parser.value(options.Look));
+        if (!line.Look)
+            return Misuse(translate("CommandLine", "оформление «%1» не standard, не colour-blind и не high-contrast")
+                              .arg(parser.value(options.Look)));
+    }
     if (parser.isSet(options.Practice))
         line.Options.Kind = TGameKind::Practice;
     if (parser.isSet(options.Help))
@@ -110,6 +117,8 @@ QString UsageText()
         "      --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)\n"
         "      --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт\n"
         "      --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды\n"
+        "      --look L    оформление: standard (обычное), colour-blind (для дальтоников)\n"
+        "                  или high-contrast (высокий контраст для слабого зрения)\n"
         "\n"
         "Без параметров начинается игра на рекорд с уровня 0.\n"
         "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.\n");

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "engine/game_options.h"
+#include "view/look.h"
 
 enum class TCommandAction {
     Play,
@@ -18,6 +21,8 @@ struct TCommandLine {
     TGameOptions Options;
     // 0 leaves the scale to the desktop.
     double Scale = 0;
+    // None leaves the look to the player's settings.
+    std::optional<TLook> Look;
     // For Misuse: one line saying what was wrong.
     QString Error;
 };

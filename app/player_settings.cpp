@@ -8,6 +8,7 @@ namespace {
 
 // A stable name in the file, whatever the prompt's wording becomes.
 const QString NameKey = QStringLiteral("Player/Name");
+const QString LookKey = QStringLiteral("Player/Look");
 
 // The player's own file alone: what an administrator sets for every user is no player's name.
 class TPlayerSettings : public QSettings {
@@ -30,3 +31,13 @@ std::optional<QString> RememberedName()
 }
 
 void RememberName(const QString& name) { TPlayerSettings().setValue(NameKey, name); }
+
+std::optional<TLook> RememberedLook()
+{
+    const QVariant look = TPlayerSettings().value(LookKey);
+    if (look.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return LookNamed(look.toString());
+}
+
+void RememberLook(TLook look) { TPlayerSettings().setValue(LookKey, LookName(look)); }

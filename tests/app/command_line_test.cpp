@@ -2,6 +2,7 @@
 // without a display.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 #include <QDir>
@@ -69,9 +70,37 @@ TEST(CommandLine, ParsesEachArgumentList)
     }
 }
 
+TEST(CommandLine, ALookIsNamedAsTheSettingsNameIt)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<TLook> look;
+        const char* error;
+    } cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--look", "standard"}, TLook::Standard, ""},
+        {{"--look=colour-blind"}, TLook::ColourBlind, ""},
+        {{"--look", "high-contrast", "--practice"}, TLook::HighContrast, ""},
+        {{"--look", "High-Contrast"}, std::nullopt, "zelmar: оформление «High-Contrast» не standard"},
+        {{"--look", ""}, std::nullopt, "zelmar: оформление «»"},
+        {{"--look"}, std::nullopt, "zelmar: у параметра «--look» нет значения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const TCommandLine line = ParseCommandLine(QStringList{QStringLiteral("zelmar")} + c.arguments);
+        if (*c.error) {
+            EXPECT_EQ(line.Action, TCommandAction::Misuse);
+            EXPECT_TRUE(line.Error.startsWith(QString::fromUtf8(c.error))) << line.Error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(line.Action, TCommandAction::Play);
+        EXPECT_EQ(line.Look, c.look);
+    }
+}
+
 TEST(CommandLine, UsageNamesEveryOption)
 {
-    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N"})
+    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N", "--look L"})
         EXPECT_TRUE(UsageText().contains(QLatin1String(option))) << option;
     EXPECT_EQ(VersionLine(), QStringLiteral("zelmar 1.0.1.47\n"));
 }
