@@ -2,6 +2,7 @@
 #include "app/new_game_form.h"
 
 #include <QShowEvent>
+#include <algorithm>
 
 #include "engine/level_table.h"
 #include "core/errors.h"
@@ -85,6 +86,19 @@ void TNewGameForm::ShowChoice(const TGameOptions& options)
     (options.Kind == TGameKind::Practice ? PracticeRadio : RecordRadio)->setChecked(true);
     LevelSpin->setValue(options.StartLevel);
     ShowLevelMeaning();
+}
+
+void TNewGameForm::ShowLook(TLook look)
+{
+    const auto at = std::find(AllLooks.begin(), AllLooks.end(), look);
+    LookCombo->setCurrentIndex(static_cast<int>(at - AllLooks.begin()));
+}
+
+TLook TNewGameForm::ChosenLook() const
+{
+    const int index = LookCombo->currentIndex();
+    return index >= 0 && index < static_cast<int>(AllLooks.size()) ? AllLooks.at(static_cast<std::size_t>(index))
+                                                                   : TLook::Standard;
 }
 
 void TNewGameForm::ShowLevelMeaning()

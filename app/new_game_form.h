@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/game_options.h"
+#include "view/look.h"
 #include "ui/form.h"
 #include "ui_new_game_form.h"
 
@@ -21,6 +22,9 @@ public:
     // The game the controls show now.
     TGameOptions Shown() const;
     void ShowChoice(const TGameOptions& options);
+    // The look the window offers, in the order of AllLooks, and the one chosen in it.
+    void ShowLook(TLook look);
+    TLook ChosenLook() const;
 
 protected:
     // Every opening starts on "Начать", so Enter starts the game shown.

@@ -1,4 +1,4 @@
-// The window "Новая игра": every way out, what a level means, and the game being played offered at each opening.
+// The window "Новая игра": every way out, what a level means, the game being played offered at each opening, and the look.
 #include "ui_new_game_form.h" // needed by the form header; the core library does not export it
 
 #include <gtest/gtest.h>
@@ -129,6 +129,27 @@ TEST_F(NewGameFormTest, EachLevelSaysHowManyOnesAndHowOftenARowComes)
         form.LevelSpin->setValue(c.level);
         EXPECT_EQ(form.LevelInfoLabel->text().toStdString(), c.meaning) << "the line follows the level chosen";
     }
+}
+
+TEST_F(NewGameFormTest, TheLookShownIsTheOneChosenAndEveryLookIsOffered)
+{
+    TNewGameForm form;
+    EXPECT_EQ(form.LookCaption->buddy(), form.LookCombo);
+    const char* const names[] = {"Обычное", "Для дальтоников", "Высокий контраст"};
+    ASSERT_EQ(form.LookCombo->count(), static_cast<int>(AllLooks.size()));
+    for (int i = 0; i < form.LookCombo->count(); ++i)
+        EXPECT_EQ(form.LookCombo->itemText(i).toStdString(), names[i]);
+    EXPECT_EQ(form.ChosenLook(), TLook::Standard) << "the standard look until another is shown";
+    for (const TLook look : AllLooks) {
+        form.ShowLook(look);
+        EXPECT_EQ(form.ChosenLook(), look);
+    }
+    form.ShowLook(TLook::Standard);
+    Choose(form, [&] {
+        form.LookCombo->setCurrentIndex(2);
+        QTest::mouseClick(form.StartBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(form.ChosenLook(), TLook::HighContrast);
 }
 
 } // namespace
