@@ -35,6 +35,14 @@
         <translation>level &apos;%1&apos; is not a whole number from 0 to %2</translation>
     </message>
     <message>
+        <source>Подробнее: zelmar --help</source>
+        <translation>More: zelmar --help</translation>
+    </message>
+    <message>
+        <source>оформление «%1» не standard, не colour-blind и не high-contrast</source>
+        <translation>look &apos;%1&apos; is not standard, colour-blind or high-contrast</translation>
+    </message>
+    <message>
         <source>Использование: zelmar [ПАРАМЕТР]...
 Игра-тренажёр: перевод десятичных чисел в двоичные.
 
@@ -43,6 +51,8 @@
       --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)
       --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
+      --look L    оформление: standard (обычное), colour-blind (для дальтоников)
+                  или high-contrast (высокий контраст для слабого зрения)
 
 Без параметров начинается игра на рекорд с уровня 0.
 Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
@@ -55,14 +65,12 @@ A drill game: converting decimal numbers into binary.
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
       --practice  practice: a full board does not end the game; no records
       --level N   start at level N, 0 to 26; games above 0 are not recorded
+      --look L    the look: standard, colour-blind (safe for colour-blind eyes)
+                  or high-contrast (for low vision)
 
 With no option a record game starts at level 0.
 Exit status: 0 success, 1 no access to the display, 2 wrong usage.
 </translation>
-    </message>
-    <message>
-        <source>Подробнее: zelmar --help</source>
-        <translation>More: zelmar --help</translation>
     </message>
 </context>
 <context>
@@ -466,6 +474,22 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>В каждом числе %1; новая строка приходит %2.</source>
         <translation>Each number has %1; a new row comes %2.</translation>
+    </message>
+    <message>
+        <source>Оформление:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Обычное</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Для дальтоников</source>
+        <translation>Safe for colour-blind eyes</translation>
+    </message>
+    <message>
+        <source>Высокий контраст</source>
+        <translation>High contrast</translation>
     </message>
 </context>
 <context>
