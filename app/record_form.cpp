@@ -9,6 +9,7 @@
 
 #include "records/codepage.h"
 #include "app/name_form.h"
+#include "core/errors.h"
 #include "core/fault_points.h"
 #include "records/record_ranking.h"
 #include "records/table_store.h"

@@ -9,11 +9,11 @@
 #include "app/endgame_form.h"
 #include "app/focus_home.h"
 #include "app/help_form.h"
-#include "app/main_form.h"
 #include "app/name_form.h"
 #include "app/new_game_form.h"
 #include "app/record_form.h"
 #include "core/errors.h"
+#include "engine/game_engine.h"
 #include "ui/application.h"
 #include "ui/scaled_pictures.h"
 
@@ -56,10 +56,10 @@ TWindow& MadeOnce(std::unique_ptr<TWindow>& window, TArgs&&... args)
 
 } // namespace
 
-TWindows::TWindows(TMainForm& main) : FMain(main)
+TWindows::TWindows(TGameEngine& game, QWidget& parent) : FGame(game), FParent(parent)
 {
     // Owned by the main window: the focus comes home whenever a window or message box closes.
-    new TFocusHome(main);
+    new TFocusHome(parent);
 }
 
 TWindows::~TWindows() = default;
@@ -79,7 +79,7 @@ void TWindows::MakeAll()
 
 bool TWindows::AllMade() const { return FEndGame && FHelp && FRecords && FName && FNewGame; }
 
-TEndGameForm& TWindows::EndGame() { return MadeOnce(FEndGame, &FMain); }
+TEndGameForm& TWindows::EndGame() { return MadeOnce(FEndGame, &FParent); }
 
 THelpForm& TWindows::Help() { return MadeOnce(FHelp); }
 
@@ -90,8 +90,8 @@ TRecordForm& TWindows::Records()
     TRecordForm& records = MadeOnce(FRecords);
     records.SetNameForm(MadeOnce(FName, &records));
     FName->SetNameMemory(FNameMemory);
-    records.SetBestScoreSource([this] { return FMain.Game().BestScore(); });
-    records.SetGenerator(FMain.Game().Random());
+    records.SetBestScoreSource([this] { return FGame.BestScore(); });
+    records.SetGenerator(FGame.Random());
     if (FPlaceSource)
         records.SetRecordPlaceSource(FPlaceSource);
     return records;
@@ -103,7 +103,7 @@ TNameForm& TWindows::Name()
     return *FName;
 }
 
-TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FMain); }
+TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FParent); }
 
 void TWindows::SetNameMemory(TNameMemory memory)
 {

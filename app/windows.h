@@ -13,14 +13,15 @@ class QIcon;
 class QWidget;
 class TEndGameForm;
 class THelpForm;
-class TMainForm;
+class TGameEngine;
 class TNameForm;
 class TNewGameForm;
 class TRecordForm;
 
 class TWindows {
 public:
-    explicit TWindows(TMainForm& main);
+    // The windows are the parent's; the records window reads the game's best score and moves its generator.
+    TWindows(TGameEngine& game, QWidget& parent);
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
@@ -49,7 +50,8 @@ public:
     void SetNameMemory(TNameMemory memory);
 
 private:
-    TMainForm& FMain;
+    TGameEngine& FGame;
+    QWidget& FParent;
     std::function<TRecordPlace()> FPlaceSource;
     TNameMemory FNameMemory;
     std::unique_ptr<TEndGameForm> FEndGame;

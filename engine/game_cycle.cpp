@@ -54,6 +54,20 @@ void TGameEngine::SetUpRow(int32_t row, uint8_t kind, int32_t target, int32_t va
     FRowCount = std::max(FRowCount, row + 1);
 }
 
+void TGameEngine::SetUpCounters(const TCounters& counters)
+{
+    if (counters.Level < 0 || counters.Level > MaxLevel || counters.SolvedInLevel < 0)
+        throw ERangeError();
+    FLevel = counters.Level;
+    FScore = counters.Score;
+    FBestScore = std::max(FBestScore, FOptions.Kind == TGameKind::Record ? FScore : 0);
+    FSolvedInLevel = counters.SolvedInLevel;
+    if (counters.RowsStill)
+        AddTimer.SetEnabled(false, FNow);
+    Tell([&](TGameSubscriber& s) { s.LevelChanged(FLevel); });
+    Tell([&](TGameSubscriber& s) { s.ScoreChanged(FScore); });
+}
+
 void TGameEngine::StartGame(const TGameOptions& options, TMs now)
 {
     Serve(now);

@@ -58,9 +58,18 @@ public:
     // The window closes: a game in play is told as left, once.
     void LeaveGame(TMs now);
 
-    // Puts a row straight onto the board, the rows below it taken as they are: the one way to set up a
-    // position, for tests and benchmarks. Play never calls it.
+    // The position builder, for tests and benchmarks to start from a position of their choosing; play never
+    // calls it. A row straight onto the board, the rows below it taken as they are:
     void SetUpRow(int32_t row, uint8_t kind, int32_t target, int32_t value = 0);
+    // The counters, told as a change of level and score, and whether rows stand still: then none comes
+    // unasked until the next game.
+    struct TCounters {
+        int32_t Level = 0;
+        int32_t Score = 0;
+        int32_t SolvedInLevel = 0;
+        bool RowsStill = false;
+    };
+    void SetUpCounters(const TCounters& counters);
     // The generator the rows are drawn from; the record table's scrambling moves it on too.
     TRandom& Random() { return FRandom; }
 
