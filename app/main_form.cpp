@@ -12,7 +12,6 @@
 #include <QtMath>
 #include <utility>
 
-#include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/new_game_form.h"
 #include "app/record_form.h"
@@ -80,7 +79,11 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
-    : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this)
+    : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
+      FEnd(FGame, FKeeper, FWindows, [this] {
+          FFinishing = true;
+          close();
+      })
 {
     // Before the layout's widgets exist: a screen reader may ask for them as they are made.
     InstallAccessibleRoles();
@@ -314,34 +317,6 @@ void TMainForm::ScoreChanged(int32_t score)
 {
     ScoreLabel->setText(tr("Счёт: %1").arg(score));
     ScoreLabel->adjustSize();
-}
-
-void TMainForm::GameOver(const TGameSummary& summary)
-{
-    const int32_t score = summary.Score;
-    // The window's dialogs run as an event of their own, never inside the step that filled the board.
-    FEndCall.Post([this, score] { Guarded([&] { EndOfGame(score); }); });
-}
-
-void TMainForm::EndOfGame(int32_t score)
-{
-    FWindows.EndGame().SetScore(score);
-    if (!FGame.Options().EntersTable()) {
-        AskPlayAgain();
-        return;
-    }
-    // The end dialog follows the table's work whatever became of it, even a fault: the window runs it once.
-    Guarded([this, score] { FWindows.Records().AddResult(score, [this] { AskPlayAgain(); }); });
-}
-
-void TMainForm::AskPlayAgain()
-{
-    if (FWindows.EndGame().ShowAndWait() == mrOk) {
-        FGame.PlayAgain(TheClock().Now());
-        return;
-    }
-    FFinishing = true;
-    close();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/game_end.h"
+#include "app/records_keeper.h"
 #include "app/windows.h"
-#include "core/posted_call.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
 #include "view/announcer.h"
@@ -30,6 +31,7 @@ public:
     TGameEngine& Game() { return FGame; }
     const TGameEngine& Game() const { return FGame; }
     TBoardView& Board() { return *FBoard; }
+    TRecordsKeeper& Keeper() { return FKeeper; }
     TWindows& Windows() { return FWindows; }
     const TAnnouncer& Announcer() const { return *FAnnouncer; }
 
@@ -60,13 +62,6 @@ private:
     void LevelChanged(int32_t level) override;
     void ScoreChanged(int32_t score) override;
     void PlayChanged() override;
-    // The end dialogs open once the engine's step has returned.
-    void GameOver(const TGameSummary& summary) override;
-    // The end of a record game: the score into the end dialog, the result into the table, and the choice to
-    // play again or finish.
-    void EndOfGame(int32_t score);
-    // The end dialog, after the table: play again or finish.
-    void AskPlayAgain();
 
     void SetUpLook();
     // Every picture of the window at the window's device pixel ratio; as the window is made they come from
@@ -87,8 +82,10 @@ private:
     std::unique_ptr<TBoardView> FBoard;
     std::unique_ptr<TAnnouncer> FAnnouncer;
     std::unique_ptr<TGameTicker> FTicker;
+    // Every read and write of the table moves the game's generator on.
+    TRecordsKeeper FKeeper{FGame.Random()};
     TWindows FWindows;
-    TPostedCall FEndCall;
+    TGameEnd FEnd;
     // The caption with its version, before what the game and the pause add to it.
     QString FPlainCaption;
     // Set once the end dialog's answer is to finish: only then may the window close during the game's end.

@@ -56,7 +56,8 @@ TWindow& MadeOnce(std::unique_ptr<TWindow>& window, TArgs&&... args)
 
 } // namespace
 
-TWindows::TWindows(TGameEngine& game, QWidget& parent) : FGame(game), FParent(parent)
+TWindows::TWindows(TGameEngine& game, QWidget& parent, TRecordsKeeper& keeper)
+    : FGame(game), FParent(parent), FKeeper(keeper)
 {
     // Owned by the main window: the focus comes home whenever a window or message box closes.
     new TFocusHome(parent);
@@ -74,6 +75,7 @@ void TWindows::MakeAll()
     EndGame();
     Help();
     Records();
+    Name();
     NewGame();
 }
 
@@ -87,20 +89,19 @@ TRecordForm& TWindows::Records()
 {
     if (FRecords)
         return *FRecords;
-    TRecordForm& records = MadeOnce(FRecords);
-    records.SetNameForm(MadeOnce(FName, &records));
-    FName->SetNameMemory(FNameMemory);
+    TRecordForm& records = MadeOnce(FRecords, FKeeper);
     records.SetBestScoreSource([this] { return FGame.BestScore(); });
-    records.SetGenerator(FGame.Random());
-    if (FPlaceSource)
-        records.SetRecordPlaceSource(FPlaceSource);
     return records;
 }
 
 TNameForm& TWindows::Name()
 {
-    Records();
-    return *FName;
+    if (FName)
+        return *FName;
+    // The prompt stands over the records window, as it did when the two came together.
+    TNameForm& name = MadeOnce(FName, &Records());
+    name.SetNameMemory(FNameMemory);
+    return name;
 }
 
 TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FParent); }
@@ -110,13 +111,6 @@ void TWindows::SetNameMemory(TNameMemory memory)
     FNameMemory = std::move(memory);
     if (FName)
         FName->SetNameMemory(FNameMemory);
-}
-
-void TWindows::SetRecordPlaceSource(std::function<TRecordPlace()> source)
-{
-    FPlaceSource = std::move(source);
-    if (FRecords)
-        FRecords->SetRecordPlaceSource(FPlaceSource);
 }
 
 QIcon ProgramIcon(double ratio)

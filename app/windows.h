@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/name_memory.h"
-#include "records/record_place.h"
 
 class QIcon;
 class QWidget;
@@ -17,11 +16,12 @@ class TGameEngine;
 class TNameForm;
 class TNewGameForm;
 class TRecordForm;
+class TRecordsKeeper;
 
 class TWindows {
 public:
-    // The windows are the parent's; the records window reads the game's best score and moves its generator.
-    TWindows(TGameEngine& game, QWidget& parent);
+    // The windows are the parent's; the records window shows what the keeper keeps, and the game's best score.
+    TWindows(TGameEngine& game, QWidget& parent, TRecordsKeeper& keeper);
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
@@ -35,8 +35,6 @@ public:
 
     TEndGameForm& EndGame();
     THelpForm& Help();
-    // The records window and its name dialog come together; the records window reads the game's best score
-    // and moves the game's generator.
     TRecordForm& Records();
     TNameForm& Name();
     TNewGameForm& NewGame();
@@ -44,15 +42,13 @@ public:
     THelpForm* HelpIfMade() const { return FHelp.get(); }
     TRecordForm* RecordsIfMade() const { return FRecords.get(); }
 
-    // Where the records window finds the table; asked for when the table is first needed.
-    void SetRecordPlaceSource(std::function<TRecordPlace()> source);
     // What the name dialog keeps between runs; handed to it now or when it is made.
     void SetNameMemory(TNameMemory memory);
 
 private:
     TGameEngine& FGame;
     QWidget& FParent;
-    std::function<TRecordPlace()> FPlaceSource;
+    TRecordsKeeper& FKeeper;
     TNameMemory FNameMemory;
     std::unique_ptr<TEndGameForm> FEndGame;
     std::unique_ptr<THelpForm> FHelp;

@@ -13,7 +13,7 @@
 
 #include "bench/summary.h"
 #include "records/record_file.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -59,14 +59,14 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    std::vector<std::unique_ptr<TRecordForm>> forms;
+    std::vector<std::unique_ptr<TResultDesk>> forms;
     for (const Size& s : sizes) {
         const QString path = dir.filePath(QString::fromLatin1(s.Name).remove(QLatin1Char(' ')) + QStringLiteral(".dat"));
         if (!WriteScrambled(path, TableOfSize(s.Bytes))) {
             state.SkipWithError("cannot write a table file");
             return;
         }
-        forms.push_back(std::make_unique<TRecordForm>());
+        forms.push_back(std::make_unique<TResultDesk>());
         forms.back()->SetRecordPath(path);
         forms.back()->LoadRecords();
     }
@@ -142,7 +142,7 @@ void BM_RecordsWindowHostileTable(benchmark::State& state)
         {"200 MB sparse", {}, off_t{200} << 20},
     };
     QTemporaryDir dir;
-    std::vector<std::unique_ptr<TRecordForm>> forms;
+    std::vector<std::unique_ptr<TResultDesk>> forms;
     for (const auto& kind : kinds) {
         const QString path = dir.filePath(QString::number(forms.size()) + QStringLiteral(".dat"));
         QFile file(path);
@@ -152,7 +152,7 @@ void BM_RecordsWindowHostileTable(benchmark::State& state)
             state.SkipWithError("cannot write a table file");
             return;
         }
-        forms.push_back(std::make_unique<TRecordForm>());
+        forms.push_back(std::make_unique<TResultDesk>());
         forms.back()->SetRecordPath(path);
     }
     std::vector<std::vector<double>> seconds(forms.size());

@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "records/codepage.h"
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -75,7 +75,7 @@ TRecordInput TRecordInput::Parse(std::string_view bytes)
 
 TRecordFileCheck::TRecordFileCheck()
     : FDir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zelmar-check-XXXXXX") : QString()),
-      FForm(std::make_unique<TRecordForm>())
+      FForm(std::make_unique<TResultDesk>())
 {
     FPath = FDir.filePath(QString::fromLatin1(RecordFileName));
     FForm->SetRecordPath(FPath);
