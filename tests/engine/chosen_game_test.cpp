@@ -124,6 +124,25 @@ TEST_F(ChosenGameTest, StartingAnotherGameCancelsThePendingRemovals)
     EXPECT_TRUE(told.Ended.empty());
 }
 
+// The window's timer may not have told the engine of the tick that filled the board before the player starts
+// another game: the start serves that tick first, and the game it ended is told as ended, not lost.
+TEST_F(ChosenGameTest, AStartAfterTheBoardFilledTellsThatGameEndedFirst)
+{
+    Start();
+    FillBoard();
+    told.Clear();
+    now = *game.NextRowDue();
+    Start(Practice());
+    EXPECT_EQ(told.Of("GameOver"), std::vector<std::string>{"GameOver"});
+    ASSERT_EQ(told.Ended.size(), 1u);
+    EXPECT_TRUE(told.Ended[0].Finished);
+    EXPECT_EQ(told.Ended[0].Options, Record());
+    EXPECT_TRUE(told.Left.empty());
+    EXPECT_EQ(told.Events.front(), "GameOver") << "before anything of the new game";
+    EXPECT_EQ(game.Options(), Practice());
+    EXPECT_FALSE(game.GameOver());
+}
+
 TEST_F(ChosenGameTest, ARemovalNotYetInItsFirstStageLeavesTheNewGamesRowAlone)
 {
     // The old game's solved row has the very target that the new game's first row will have.
