@@ -9,7 +9,8 @@ TEST_F(SummaryTest, PlayedAndSolveTimesLeaveOutThePauses)
 {
     At(1000); // the first row arrives
     const int32_t first = Board().RowTarget[0];
-    Place(1, 3);
+    At(1200);
+    Place(1, 3); // arrives now
     At(1500);
     const int32_t wrongBit = SetWrongOne(0);
     At(2000);
@@ -37,8 +38,21 @@ TEST_F(SummaryTest, PlayedAndSolveTimesLeaveOutThePauses)
     EXPECT_EQ(summary.Rows[0].SolveMs, 7000 - 1000 - 3000);
     EXPECT_EQ(summary.Rows[0].WrongBits, 1 << wrongBit);
     EXPECT_EQ(summary.Rows[1].Target, 3);
-    EXPECT_EQ(summary.Rows[1].SolveMs, 8500 - 1000 - 3000);
+    EXPECT_EQ(summary.Rows[1].SolveMs, 8500 - 1200 - 3000);
     EXPECT_EQ(summary.Rows[1].WrongBits, 0);
+}
+
+TEST_F(SummaryTest, AGameStartedWhilePausedCountsItsTimeFromTheResume)
+{
+    game.HoldPause(TPauseHolder::Rules, now);
+    At(1000);
+    Start();
+    At(3000);
+    EXPECT_EQ(game.Summary(now).PlayedMs, 0);
+    At(4000);
+    game.ReleasePause(TPauseHolder::Rules, now);
+    At(6000);
+    EXPECT_EQ(game.Summary(now).PlayedMs, 2000);
 }
 
 } // namespace
