@@ -71,10 +71,11 @@ void TGameEngine::SetUpCounters(const TCounters& counters)
 void TGameEngine::StartGame(const TGameOptions& options, TMs now)
 {
     Serve(now);
+    // A game that filled its board by now has ended, not been left: it is told so before the next one starts.
+    TellEnd(now);
     TellLeft(now);
     CancelRemovals();
     FSpawnWait.SetEnabled(false, now);
-    FEndDue = false;
     // The player chose to play: what held the game for them ends; an open window keeps its own hold.
     ReleaseHolds(PlayersPause, now);
     FOptions = options;
@@ -248,12 +249,17 @@ std::optional<TMs> TGameEngine::NextDue() const
     return next;
 }
 
-void TGameEngine::EndStep(TMs now)
+void TGameEngine::TellEnd(TMs now)
 {
     if (std::exchange(FEndDue, false)) {
         const TGameSummary summary = Summary(now);
         Tell([&](TGameSubscriber& s) { s.GameOver(summary); });
     }
+}
+
+void TGameEngine::EndStep(TMs now)
+{
+    TellEnd(now);
     const std::optional<TMs> due = NextDue();
     if (due != FToldDue) {
         FToldDue = due;

@@ -153,6 +153,8 @@ private:
     void Tell(Event event);
     // At the end of a command: the end of a game, then a change of when the engine must next be told.
     void EndStep(TMs now);
+    // The end of a game, once, if a step has ended one since it was last told.
+    void TellEnd(TMs now);
 
     TBoard FBoard;
     TRandom FRandom;
