@@ -78,14 +78,14 @@ TRecordFileCheck::TRecordFileCheck()
       FForm(std::make_unique<TResultDesk>())
 {
     FPath = FDir.filePath(QString::fromLatin1(RecordFileName));
-    FForm->SetRecordPath(FPath);
-    FForm->SetGenerator(FGame);
+    FForm->Keeper.SetPath(FPath);
+    FForm->Keeper.SetGenerator(FGame);
     SetModalRunner(this);
 }
 
 TRecordFileCheck::~TRecordFileCheck() { SetModalRunner(nullptr); }
 
-const TRecordLines& TRecordFileCheck::Records() const { return FForm->Records(); }
+const TRecordLines& TRecordFileCheck::Records() const { return FForm->Keeper.Lines(); }
 
 std::string TRecordFileCheck::Check(std::string_view bytes)
 {
@@ -164,7 +164,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         if (expected.size() > 10)
             expected.pop_back();
     }
-    if (FForm->Records() != expected)
+    if (FForm->Keeper.Lines() != expected)
         return "AddResult left other lines than the table on disk with the result entered";
     const std::string onDisk = ReadFile();
     if (entered ? onDisk != Stored(expected) : onDisk != (asks && in.OtherGame ? in.OtherFile : in.File))

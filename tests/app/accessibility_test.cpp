@@ -110,7 +110,7 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form->Windows().Records().SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
+        form->Keeper().SetPath(tables.filePath(QStringLiteral("zelmar.dat")));
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -171,7 +171,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
     EXPECT_EQ(Name(name.NameEdit), QStringLiteral("Ваше имя"));
     EXPECT_EQ(Name(name.OKButton), QStringLiteral("OK"));
 
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     for (QLabel* label : {records.ThisLabel, records.HeadingLabel, records.RecordsPicture})
         EXPECT_FALSE(Name(label).isEmpty()) << label->objectName().toStdString();
     records.RecordLabel->setText(QStringLiteral(" 900 Класс"));

@@ -57,9 +57,8 @@ protected:
     // The window's own records window, with its table in a folder of the test's own.
     TRecordForm& Records()
     {
-        TRecordForm& records = form->Windows().Records();
-        records.SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
-        return records;
+        form->Keeper().SetPath(tables.filePath(QStringLiteral("zelmar.dat")));
+        return form->Windows().Records();
     }
 
     // A window opened from the main one is shown once the table is read, on a worker for the records window.
@@ -705,14 +704,14 @@ TEST_F(MainFormRunning, AFaultInTheTablesWorkStillLeadsToTheEndDialog)
     for (const auto& [answer, playsOn] : {std::pair{mrOk, true}, {mrCancel, false}}) {
         SCOPED_TRACE(answer);
         world.Errors.clear();
-        ArmFault("TRecordForm.AddResult");
+        ArmFault("TRecordsKeeper.AddResult");
         int ends = 0;
         world.Modal.Then([&](QDialog& dialog) {
             ends += dialog.objectName() == QLatin1String("TEndGameForm");
             return answer;
         });
         FillTheBoard();
-        EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TRecordForm.AddResult"});
+        EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TRecordsKeeper.AddResult"});
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(game.GameOver(), !playsOn);
         EXPECT_EQ(game.RowCount(), playsOn ? 1 : BoardRows);

@@ -197,7 +197,7 @@ TEST_F(ScaledWindows, AClickAtATilesLogicalPlaceTogglesThatTile)
 TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
 {
     TEndGameForm endGame(form.get());
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     THelpForm help;
     for (QWidget* window : std::initializer_list<QWidget*>{&endGame, &records, &help})
         window->show();
@@ -244,7 +244,7 @@ TEST_F(ScaledWindows, NoTextIsClippedInAnyWindow)
     }
     TEndGameForm endGame(form.get());
     endGame.SetScore(99999);
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     THelpForm help;
     TNameForm name;
     for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &endGame, &records, &help, &name}) {
@@ -275,7 +275,7 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         GTEST_SKIP() << "needs two screens of different ratios";
     TEndGameForm endGame(form.get());
     THelpForm help;
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     SetRow(0, RowActive, 200, 3);
     form->show();
     help.show(); // a window that is open when it is moved
