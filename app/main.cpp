@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     constexpr bool perUserTable = false;
 #endif
     // A class table named by the administrator goes before both; it is looked up when the table is first needed.
-    window->Windows().SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); });
+    window->Keeper().SetPlaceSource([] { return ProgramRecordPlace(perUserTable); });
     // The name entered last, in this run or an earlier one, is offered first at the name prompt.
     window->Windows().SetNameMemory({RememberedName, RememberName});
     window->show();

@@ -12,25 +12,22 @@
 #include <QtMath>
 #include <utility>
 
-#include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/new_game_form.h"
-#include "app/version_info.h"
-#include "app/name_form.h"
 #include "app/record_form.h"
+#include "app/version_info.h"
+#include "core/clock.h"
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "core/modal.h"
+#include "core/scope_guard.h"
 #include "ui/accessible_roles.h"
-#include "ui/screen_fit.h"
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
-#include "core/scope_guard.h"
-#include "view/pointer_input.h"
+#include "ui/screen_fit.h"
+#include "view/keyboard_input.h"
 
 namespace {
-
-const char* const CellPictureNames[] = {"IMG0", "IMG0R", "IMG0A", "IMG1", "IMG1R", "IMGEMPTY"};
 
 // A font of the layout, which a stored layout cannot give in pixels.
 QFont PixelFont(QFont font, const char* family, int pixels)
@@ -60,10 +57,10 @@ QImage Picture(const QString& name, qreal ratio, const TPicturePrefetch* prefetc
 QStringList TMainForm::PictureFiles()
 {
     QStringList files;
-    for (const char* name : CellPictureNames)
-        files.append(QString::fromLatin1(name) + QStringLiteral(".bmp"));
-    return files + QStringList{QStringLiteral("IMGBACK.bmp"), QStringLiteral("TOP.bmp"), QStringLiteral("BOTTOM.bmp"),
-                               QStringLiteral("SCOREBTN.bmp"), QStringLiteral("HELPBTN.bmp")};
+    for (const QString& name : TBoardView::PictureNames())
+        files.append(name + QStringLiteral(".bmp"));
+    return files + QStringList{QStringLiteral("TOP.bmp"), QStringLiteral("BOTTOM.bmp"), QStringLiteral("SCOREBTN.bmp"),
+                               QStringLiteral("HELPBTN.bmp")};
 }
 
 QImage LoadBitmapResource(const QString& name, qreal ratio, const TPicturePrefetch* prefetch)
@@ -82,7 +79,11 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
-    : QWidget(parent), FGame(*this, options), FWindows(*this), FAnnouncer(*this, FGame)
+    : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
+      FEnd(FGame, FKeeper, FWindows, [this] {
+          FFinishing = true;
+          close();
+      })
 {
     // Before the layout's widgets exist: a screen reader may ask for them as they are made.
     InstallAccessibleRoles();
@@ -93,20 +94,36 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
     SetUpLook();
     setFixedSize(Size);
     move(270, 159);
-    BoardView->OnPaint = [this](QPainter& canvas) { BoardViewPaint(canvas); };
-    BoardView->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { BoardViewMouseUp(button, x, y); };
     connect(HelpBtn, &QToolButton::clicked, this, [this] { Guarded([this] { HelpBtnClick(); }); });
     connect(ScoreBtn, &QToolButton::clicked, this, [this] { Guarded([this] { ScoreBtnClick(); }); });
+    FBoard = std::make_unique<TBoardView>(
+        *BoardView, FGame, [](const QString& name, qreal ratio) { return LoadBitmapResource(name, ratio); },
+        QList<QWidget*>{LevelLabel, ScoreLabel});
+    FBoard->OnCoverClick = [this](bool onLink) { CoverClick(onLink); };
+    FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); });
+    FGame.Subscribe(*this, TSubscriberRank::Caption);
     new TPixelRatioWatcher(*this, [this] {
         LoadPictures();
-        DrawBoard();
+        FBoard->DrawBoard();
     });
-    FAccessibility = new TBoardAccessibility(*BoardView, FGame, FRenderer.Geometry(), {LevelLabel, ScoreLabel});
     FWindows.AfterFirstFrame(*BoardView);
-    Guarded([this, prefetch] { FormCreate(prefetch); });
+    Guarded([this, prefetch] {
+        ShowVersionInCaption();
+        FGame.Random().RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+        LoadPictures(prefetch);
+        FGame.NewGame(TheClock().Now());
+    });
+    FTicker = std::make_unique<TGameTicker>(FGame);
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm()
+{
+    FGame.Unsubscribe(*this);
+    // The board's reading goes first, before the game and the geometry it reads.
+    FTicker.reset();
+    FAnnouncer.reset();
+    FBoard.reset();
+}
 
 // Fonts and colours are set on the widgets, not by style sheets: the first frame then needs no style sheet engine.
 void TMainForm::SetUpLook()
@@ -123,41 +140,17 @@ void TMainForm::SetUpLook()
     ShowPaleCyan(*SiteLink, link);
 }
 
-void TMainForm::FormCreate(const TPicturePrefetch* prefetch)
-{
-    ShowVersionInCaption();
-    FGame.Random().RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    LoadPictures(prefetch);
-    FGame.NewGame();
-}
-
 void TMainForm::LoadPictures(const TPicturePrefetch* prefetch)
 {
-    // Laid out in logical pixels, drawn at the screen's: the buffer holds the device's pixels.
     const qreal ratio = devicePixelRatio();
-    FBuffer = QImage(qCeil(BoardView->width() * ratio), qCeil(BoardView->height() * ratio), QImage::Format_RGB32);
-    FBuffer.setDevicePixelRatio(ratio);
-    for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = LoadBitmapResource(QString::fromLatin1(CellPictureNames[i]), ratio, prefetch);
-    // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
-    FBackground = LoadBitmapResource(QStringLiteral("IMGBACK"), ratio, prefetch).copy(QRect(QPoint(0, 0), FBuffer.size()));
-    FBackground.setDevicePixelRatio(ratio);
-    FWrongOne = {};
+    if (prefetch)
+        FBoard->LoadPictures([prefetch](const QString& name, qreal r) { return LoadBitmapResource(name, r, prefetch); });
+    else
+        FBoard->LoadPictures();
     ImageTop->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("TOP.bmp"), ratio, prefetch)));
     ImageBottom->setPixmap(QPixmap::fromImage(Picture(QStringLiteral("BOTTOM.bmp"), ratio, prefetch)));
     ScoreBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("SCOREBTN.bmp"), ratio, prefetch)));
     HelpBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("HELPBTN.bmp"), ratio, prefetch)));
-}
-
-void TMainForm::FormDestroy()
-{
-    // The board's accessible reading reads the game and the geometry, members that go before the board's
-    // children do: it goes first, and a screen reader that asks meanwhile reads an empty board. Whatever the
-    // going windows still tell the main window finds none.
-    delete std::exchange(FAccessibility, nullptr);
-    FCellImages = {};
-    FBuffer = {};
-    FBackground = {};
 }
 
 void TMainForm::ShowVersionInCaption()
@@ -179,61 +172,14 @@ QString TMainForm::CaptionSuffix() const
     return suffix;
 }
 
-void TMainForm::PlayChanged()
-{
-    setWindowTitle(FPlainCaption + CaptionSuffix());
-    FAnnouncer.PlayChanged();
-}
+void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
 
-void TMainForm::DrawBoard()
+void TMainForm::CoverClick(bool onNewGameLink)
 {
-    const TBoard& board = FGame.Board();
-    const int32_t framed = FKeyboard.FramedRow(board);
-    if (FGame.Paused()) {
-        FRenderer.DrawPauseCover(FBuffer, FBackground);
-    } else {
-        FRenderer.Draw(FBuffer, board, FCellImages, FBackground, WrongOneTile());
-        FRenderer.DrawSelection(FBuffer, framed);
-    }
-    BoardView->repaint();
-    if (FAccessibility)
-        FAccessibility->Update(FKeyboard.SelectedRow(board));
-}
-
-const QImage* TMainForm::WrongOneTile()
-{
-    if (FGame.Options().Kind != TGameKind::Practice)
-        return nullptr;
-    if (FWrongOne.isNull())
-        FWrongOne = LoadBitmapResource(QStringLiteral("IMG1X"), devicePixelRatio());
-    return &FWrongOne;
-}
-
-void TMainForm::BoardViewPaint(QPainter& canvas)
-{
-    canvas.drawImage(0, 0, FBuffer);
-}
-
-void TMainForm::BoardViewMouseUp(Qt::MouseButton /*button*/, int x, int y)
-{
-    if (FGame.Paused()) {
-        CoverClick(x, y);
-        return;
-    }
-    if (FKeyboard.HideFrame())
-        DrawBoard();
-    const TCellHit hit = CellAt(FRenderer.Geometry(), BoardView->height(), x, y);
-    if (hit.Row >= 0)
-        FGame.ToggleCell(hit.Row, hit.Bit);
-}
-
-void TMainForm::CoverClick(int x, int y)
-{
-    if (TBoardRenderer::NewGameLinkRect().contains(x, y)) {
+    if (onNewGameLink) {
         NewGameClick();
         return;
     }
-    FGame.ReleasePlayersPause();
     if (FGame.HoldsPause(TPauseHolder::Rules))
         FWindows.Help().ShowAndRaise();
     if (FGame.HoldsPause(TPauseHolder::Records))
@@ -257,7 +203,7 @@ void TMainForm::ScoreBtnClick()
     // Held from the start: no timer moves while the table is read, nor while the window is open.
     TRecordForm& records = FWindows.Records();
     HoldWhileOpen(records, TPauseHolder::Records);
-    ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::Records); });
+    ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::Records, TheClock().Now()); });
     records.ShowRecords();
     release.Dismiss();
 }
@@ -267,17 +213,17 @@ void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
     // Play stops while the window is open, and the timers keep the time they had left.
     const auto hidden = holder == TPauseHolder::Rules ? &TMainForm::RulesHidden : &TMainForm::RecordsHidden;
     connect(&window, &TForm::Hidden, this, hidden, Qt::UniqueConnection);
-    FGame.HoldPause(holder);
+    FGame.HoldPause(holder, TheClock().Now());
 }
 
 void TMainForm::RulesHidden()
 {
-    Guarded([this] { FGame.ReleasePause(TPauseHolder::Rules); });
+    Guarded([this] { FGame.ReleasePause(TPauseHolder::Rules, TheClock().Now()); });
 }
 
 void TMainForm::RecordsHidden()
 {
-    Guarded([this] { FGame.ReleasePause(TPauseHolder::Records); });
+    Guarded([this] { FGame.ReleasePause(TPauseHolder::Records, TheClock().Now()); });
 }
 
 void TMainForm::NewGameClick()
@@ -286,12 +232,12 @@ void TMainForm::NewGameClick()
         return;
     std::optional<TGameOptions> chosen;
     {
-        FGame.HoldPause(TPauseHolder::NewGameWindow);
-        ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow); });
+        FGame.HoldPause(TPauseHolder::NewGameWindow, TheClock().Now());
+        ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow, TheClock().Now()); });
         chosen = FWindows.NewGame().Choose(FGame.Options());
     }
     if (chosen)
-        FGame.StartGame(*chosen);
+        FGame.StartGame(*chosen, TheClock().Now());
 }
 
 void TMainForm::FormKeyDown(const TKeyMeaning& key)
@@ -315,26 +261,17 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
         close();
         break;
     default:
-        BoardKey(key);
+        FBoard->BoardKey(key);
     }
-}
-
-void TMainForm::BoardKey(const TKeyMeaning& key)
-{
-    const int32_t selected = FKeyboard.SelectedRow(FGame.Board());
-    if (FKeyboard.BoardKey(FGame, key))
-        DrawBoard();
-    // The player moved to another row: a screen reader reads it.
-    if (FKeyboard.SelectedRow(FGame.Board()) != selected && FAccessibility)
-        FAccessibility->TellFocus();
 }
 
 void TMainForm::PauseKey()
 {
+    const TMs now = TheClock().Now();
     if (FGame.HoldsPlayersPause())
-        FGame.ReleasePlayersPause();
+        FGame.ReleasePlayersPause(now);
     else
-        FGame.HoldPause(TPauseHolder::Key);
+        FGame.HoldPause(TPauseHolder::Key, now);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
@@ -352,7 +289,7 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // Restoring the window does not resume: the player does that on purpose.
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised); });
+        Guarded([this] { FGame.HoldPause(TPauseHolder::Minimised, TheClock().Now()); });
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -365,21 +302,10 @@ void TMainForm::showEvent(QShowEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate && FAccessibility)
-        Guarded([this] { FAccessibility->TellFocus(); });
+    if (event->type() == QEvent::WindowActivate && FBoard)
+        Guarded([this] { FBoard->TellFocus(); });
     return handled;
 }
-
-void TMainForm::RowArrived(int32_t row) { FAnnouncer.RowArrived(row); }
-
-void TMainForm::CellToggled(int32_t row, int32_t bit) { FAnnouncer.CellToggled(row, bit); }
-
-void TMainForm::RowSolved(int32_t /*row*/, int32_t points)
-{
-    FAnnouncer.RowSolved(points, FKeyboard.SelectedRow(FGame.Board()));
-}
-
-void TMainForm::LevelRose(int32_t level) { FAnnouncer.LevelRose(level); }
 
 void TMainForm::LevelChanged(int32_t level)
 {
@@ -393,35 +319,6 @@ void TMainForm::ScoreChanged(int32_t score)
     ScoreLabel->adjustSize();
 }
 
-void TMainForm::GameOver(int32_t score)
-{
-    FAnnouncer.GameOver(score);
-    Guarded([&] { EndOfGame(score); });
-}
-
-void TMainForm::EndOfGame(int32_t score)
-{
-    if (FAccessibility)
-        FAccessibility->Update(FKeyboard.SelectedRow(FGame.Board())); // the game has just ended
-    FWindows.EndGame().SetScore(score);
-    if (!FGame.Options().EntersTable()) {
-        AskPlayAgain();
-        return;
-    }
-    // The end dialog follows the table's work whatever became of it, even a fault: the window runs it once.
-    Guarded([this, score] { FWindows.Records().AddResult(score, [this] { AskPlayAgain(); }); });
-}
-
-void TMainForm::AskPlayAgain()
-{
-    if (FWindows.EndGame().ShowAndWait() == mrOk) {
-        FGame.PlayAgain();
-        return;
-    }
-    FFinishing = true;
-    close();
-}
-
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // At the game's end the window closes only by the end dialog's answer.
@@ -433,6 +330,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         FaultPoint("TMainForm.closeEvent");
         QWidget::closeEvent(event);
     });
+    // A game still in play is left unfinished, for the player's history.
+    Guarded([this] { FGame.LeaveGame(TheClock().Now()); });
     // The program ends even when the close itself failed.
     QCoreApplication::quit();
 }

@@ -1,23 +1,26 @@
-// The main window: the score strip, the board between its heading strips, and the footer. It owns the game
-// and listens to it, and it owns the secondary windows through their one owner.
+// The main window: the score strip, the board between its heading strips, and the footer. It makes the game,
+// the board view, the announcer and the secondary windows, and wires them; the caption and the strip's labels
+// are its own part of showing the game.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
+#include "app/game_end.h"
+#include "app/records_keeper.h"
 #include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
 #include "view/announcer.h"
-#include "view/board_accessible.h"
-#include "view/board_renderer.h"
-#include "view/keyboard_input.h"
+#include "view/board_view.h"
+#include "view/game_ticker.h"
 
 class TForm;
 class TPicturePrefetch;
+struct TKeyMeaning;
 
-class TMainForm : public QWidget, public Ui::TMainForm, private TGameListener {
+class TMainForm : public QWidget, public Ui::TMainForm, private TGameSubscriber {
     Q_OBJECT
 public:
     // The window's fixed size, in logical pixels.
@@ -30,31 +33,21 @@ public:
 
     TGameEngine& Game() { return FGame; }
     const TGameEngine& Game() const { return FGame; }
+    TBoardView& Board() { return *FBoard; }
+    TRecordsKeeper& Keeper() { return FKeeper; }
     TWindows& Windows() { return FWindows; }
-    const TAnnouncer& Announcer() const { return FAnnouncer; }
-    // Where the board's cells lie, as the last frame drew them.
-    const TCellGeometry& Cells() const { return FRenderer.Geometry(); }
+    const TAnnouncer& Announcer() const { return *FAnnouncer; }
 
-    // Composes the board in the back buffer and shows it at once.
-    void DrawBoard() override;
-    void BoardViewPaint(QPainter& canvas);
-    void BoardViewMouseUp(Qt::MouseButton button, int x, int y);
     void HelpBtnClick();
     void ScoreBtnClick();
     // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there.
     void NewGameClick();
     // A key on the main window: the board's keys, pause, the rules, the records, a new game, closing.
     void FormKeyDown(const TKeyMeaning& key);
-    // A digit or an arrow.
-    void BoardKey(const TKeyMeaning& key);
     // P: ends a pause of the key or of minimising, or else pauses.
     void PauseKey();
     // The pictures the window loads as it is made, in that order.
     static QStringList PictureFiles();
-
-    TCellImages FCellImages;
-    QImage FBuffer;
-    QImage FBackground;
 
 protected:
     // Closing the main window ends the program, even with the rules or records still open.
@@ -68,50 +61,36 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // What the game tells the window.
+    // What the game tells the window's caption and strip.
     void LevelChanged(int32_t level) override;
     void ScoreChanged(int32_t score) override;
     void PlayChanged() override;
-    void GameOver(int32_t score) override;
-    void RowArrived(int32_t row) override;
-    void CellToggled(int32_t row, int32_t bit) override;
-    void RowSolved(int32_t row, int32_t points) override;
-    void LevelRose(int32_t level) override;
-    // The end of a record game: the score into the end dialog, the result into the table, and the choice to
-    // play again or finish.
-    void EndOfGame(int32_t score);
-    // The end dialog, after the table: play again or finish.
-    void AskPlayAgain();
 
     void SetUpLook();
-    void FormCreate(const TPicturePrefetch* prefetch);
-    void FormDestroy();
-    // The back buffer and every picture of the window at the window's device pixel ratio; as the window is
-    // made they come from the prefetch, which goes once it is made.
+    // Every picture of the window at the window's device pixel ratio; as the window is made they come from
+    // the prefetch.
     void LoadPictures(const TPicturePrefetch* prefetch = nullptr);
     void ShowVersionInCaption();
     // What the caption adds for this game: its kind or start level, and the pause.
     QString CaptionSuffix() const;
-    // A click on the covered board: the link opens a new game; elsewhere it resumes what the player paused
-    // and brings a window that still holds the pause to the front.
-    void CoverClick(int x, int y);
-    // The tile of a wrong one, loaded when a practice game first needs it.
-    const QImage* WrongOneTile();
+    // A click on the covered board: the link opens a new game; elsewhere the player's pause has ended, and a
+    // window that still holds the pause comes to the front.
+    void CoverClick(bool onNewGameLink);
     // The window's hold ends when it is closed; each is wired once, on its first showing.
     void HoldWhileOpen(TForm& window, TPauseHolder holder);
     void RulesHidden();
     void RecordsHidden();
 
-    TBoardRenderer FRenderer;
-    TKeyboardInput FKeyboard;
     TGameEngine FGame;
+    std::unique_ptr<TBoardView> FBoard;
+    std::unique_ptr<TAnnouncer> FAnnouncer;
+    std::unique_ptr<TGameTicker> FTicker;
+    // Every read and write of the table moves the game's generator on.
+    TRecordsKeeper FKeeper{FGame.Random()};
     TWindows FWindows;
-    TAnnouncer FAnnouncer;
-    // Tells a screen reader what the board shows; a child of the board.
-    TBoardAccessibility* FAccessibility = nullptr;
+    TGameEnd FEnd;
     // The caption with its version, before what the game and the pause add to it.
     QString FPlainCaption;
-    QImage FWrongOne;
     // Set once the end dialog's answer is to finish: only then may the window close during the game's end.
     bool FFinishing = false;
 };

@@ -1,10 +1,12 @@
 // The name dialog: the prompt, and the name as the table stores it.
 #include "app/name_form.h"
 
+#include <QMessageBox>
 #include <utility>
 
+#include "app/records_keeper.h"
+#include "core/modal.h"
 #include "records/codepage.h"
-
 
 namespace {
 
@@ -37,4 +39,21 @@ std::string TNameForm::AskName()
     if (FMemory.Keep)
         FMemory.Keep(NameEdit->text());
     return EncodeCp1251(NameEdit->text());
+}
+
+void TellNotKept(TNotKept why, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, NotKeptCaption(), NotKeptSentence(why, path), QMessageBox::Ok);
+    ShowModal(box);
+}
+
+void EnterResult(TRecordsKeeper& keeper, TNameForm& names, int32_t score, std::function<void(const TResultOutcome&)> done)
+{
+    keeper.AddResult(score, [&names] { return names.AskName(); },
+                     [&keeper, done = std::move(done)](const TResultOutcome& outcome) {
+                         if (outcome.NotKept)
+                             TellNotKept(*outcome.NotKept, keeper.Place().Path);
+                         if (done)
+                             done(outcome);
+                     });
 }

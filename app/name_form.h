@@ -1,10 +1,17 @@
 // The name dialog: asks the player's name for a new line of the record table.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "app/name_memory.h"
+#include "records/not_kept.h"
+
+class TRecordsKeeper;
+struct TResultOutcome;
 #include "ui/form.h"
 #include "ui_name_form.h"
 
@@ -22,3 +29,10 @@ private:
     TNameMemory FMemory;
 };
 
+// Tells the player, in a message box, why a result was not kept in the table at `path`.
+void TellNotKept(TNotKept why, const QString& path);
+
+// Enters a finished game's result as the player meets it: the prompt asks the name of a result that ranks, and
+// a result that was not kept is told; then `done`, once, whatever happened.
+void EnterResult(TRecordsKeeper& keeper, TNameForm& names, int32_t score,
+                 std::function<void(const TResultOutcome&)> done = {});

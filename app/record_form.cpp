@@ -1,17 +1,11 @@
-// The records window: loading and showing the table, and entering a finished game's result.
+// The records window: the table as its keeper read it, cut to what the window can show.
 #include "app/record_form.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <algorithm>
 
 #include "records/codepage.h"
-#include "app/name_form.h"
-#include "core/fault_points.h"
-#include "records/record_ranking.h"
-#include "records/table_store.h"
 #include "ui/scaled_pictures.h"
 #include "ui/screen_fit.h"
 
@@ -33,7 +27,7 @@ QString ShownTable(const TRecordLines& lines)
 
 } // namespace
 
-TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
+TRecordForm::TRecordForm(TRecordsKeeper& keeper, QWidget* parent) : TForm(parent), FKeeper(keeper)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -46,104 +40,12 @@ TRecordForm::TRecordForm(QWidget* parent) : TForm(parent)
     ShowPicturesWhenShown(*this, [this] {
         RecordsPicture->setPixmap(LoadPixmap(QStringLiteral("RECORDS.bmp"), devicePixelRatio()));
     });
-    FormCreate();
-}
-
-TRecordForm::~TRecordForm()
-{
-    FGoing = true;
-    FormDestroy();
-}
-
-void TRecordForm::FormCreate() { FRecords.clear(); }
-
-void TRecordForm::FormDestroy() { TRecordLines().swap(FRecords); }
-
-void TRecordForm::SetRecordPlaceSource(std::function<TRecordPlace()> source)
-{
-    FPlaceSource = std::move(source);
-    FPlace.reset();
-}
-
-const TRecordPlace& TRecordForm::Place()
-{
-    if (!FPlace)
-        FPlace = FPlaceSource ? FPlaceSource() : PortableRecordPlace();
-    return *FPlace;
-}
-
-void TRecordForm::LoadRecords()
-{
-    TTableOutcome table = ReadRecordTable(Place(), FLimits);
-    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
-    FRecords = std::move(table.Lines);
-}
-
-void TRecordForm::SaveRecords()
-{
-    const TTableOutcome table = UpdateRecordTable(Place(), ReplaceWith(FRecords), &FRecords, FLimits);
-    LeaveGeneratorAsSaved(*FRandom, JoinedSize(table.Lines));
-}
-
-void TRecordForm::OnTable(TTableOperation operation, std::function<void(const TTableOutcome&)> then)
-{
-    auto outcome = std::make_shared<TTableOutcome>();
-    FWork.Run([outcome, operation = std::move(operation), place = Place(), limits = FLimits] {
-                  *outcome = operation(place, limits);
-              },
-              [this, outcome, then = std::move(then)] {
-                  LeaveGeneratorAsSaved(*FRandom, JoinedSize(outcome->Lines));
-                  FRecords = std::move(outcome->Lines);
-                  then(*outcome);
-              });
-}
-
-void TRecordForm::AddResult(int32_t score, std::function<void()> done)
-{
-    // Whoever holds it last, on whatever path, calls `done`; not once the window is going, as the game it
-    // would answer is going too.
-    const std::shared_ptr<void> finished(nullptr, [this, done = std::move(done)](void*) {
-        if (!FGoing)
-            Guarded(done);
-    });
-    FaultPoint("TRecordForm.AddResult");
-    OnTable(ReadRecordTable, [this, score, finished](const TTableOutcome& table) {
-        // Without the table itself nobody knows whether the result would have ranked: it is told, whatever
-        // the score, rather than compared with lines that are not the table's.
-        if (!table.Read) {
-            TellNotKept(table.Trouble.value_or(TNotKept::Unreadable));
-            return;
-        }
-        if (!EarnsAPlace(FRecords, score))
-            return;
-        // Known before the prompt: no name is asked for a result that cannot be kept.
-        if (table.Trouble) {
-            TellNotKept(*table.Trouble);
-            return;
-        }
-        EnterResult(score, finished);
-    });
-}
-
-void TRecordForm::EnterResult(int32_t score, const std::shared_ptr<void>& finished)
-{
-    const std::string line = RecordLine(score, TheNameForm().AskName());
-    // Other games may have changed the table while the prompt was open: the line goes into the table as it is now.
-    auto entered = std::make_shared<bool>(false);
-    const auto enter = [entered, score, line](TRecordLines& lines) { return *entered = InsertResult(lines, score, line); };
-    OnTable([enter, seen = FRecords](const TRecordPlace& place, const TLockLimits& limits) {
-                return UpdateRecordTable(place, enter, &seen, limits);
-            },
-            [this, entered, finished](const TTableOutcome& table) {
-                if (*entered && table.Trouble)
-                    TellNotKept(*table.Trouble);
-            });
 }
 
 void TRecordForm::ShowRecords(std::function<void()> shown)
 {
-    OnTable(ReadRecordTable, [this, shown](const TTableOutcome&) {
-        RecordLabel->setText(ShownTable(FRecords));
+    FKeeper.Read([this, shown] {
+        RecordLabel->setText(ShownTable(FKeeper.Lines()));
         RecordLabel->adjustSize();
         const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;
         ThisLabel->setText(tr("Ваш рекорд: %1").arg(best));
@@ -153,21 +55,6 @@ void TRecordForm::ShowRecords(std::function<void()> shown)
         if (shown)
             shown();
     });
-}
-
-TNameForm& TRecordForm::TheNameForm()
-{
-    if (FNameForm)
-        return *FNameForm;
-    if (!FOwnNameForm)
-        FOwnNameForm = std::make_unique<TNameForm>();
-    return *FOwnNameForm;
-}
-
-void TRecordForm::TellNotKept(TNotKept why)
-{
-    QMessageBox box(QMessageBox::Warning, NotKeptCaption(), NotKeptSentence(why, Place().Path), QMessageBox::Ok);
-    ShowModal(box);
 }
 
 void TRecordForm::CentreOnScreen()

@@ -9,11 +9,11 @@
 #include "app/endgame_form.h"
 #include "app/focus_home.h"
 #include "app/help_form.h"
-#include "app/main_form.h"
 #include "app/name_form.h"
 #include "app/new_game_form.h"
 #include "app/record_form.h"
 #include "core/errors.h"
+#include "engine/game_engine.h"
 #include "ui/application.h"
 #include "ui/scaled_pictures.h"
 
@@ -56,10 +56,11 @@ TWindow& MadeOnce(std::unique_ptr<TWindow>& window, TArgs&&... args)
 
 } // namespace
 
-TWindows::TWindows(TMainForm& main) : FMain(main)
+TWindows::TWindows(TGameEngine& game, QWidget& parent, TRecordsKeeper& keeper)
+    : FGame(game), FParent(parent), FKeeper(keeper)
 {
     // Owned by the main window: the focus comes home whenever a window or message box closes.
-    new TFocusHome(main);
+    new TFocusHome(parent);
 }
 
 TWindows::~TWindows() = default;
@@ -74,12 +75,13 @@ void TWindows::MakeAll()
     EndGame();
     Help();
     Records();
+    Name();
     NewGame();
 }
 
 bool TWindows::AllMade() const { return FEndGame && FHelp && FRecords && FName && FNewGame; }
 
-TEndGameForm& TWindows::EndGame() { return MadeOnce(FEndGame, &FMain); }
+TEndGameForm& TWindows::EndGame() { return MadeOnce(FEndGame, &FParent); }
 
 THelpForm& TWindows::Help() { return MadeOnce(FHelp); }
 
@@ -87,36 +89,28 @@ TRecordForm& TWindows::Records()
 {
     if (FRecords)
         return *FRecords;
-    TRecordForm& records = MadeOnce(FRecords);
-    records.SetNameForm(MadeOnce(FName, &records));
-    FName->SetNameMemory(FNameMemory);
-    records.SetBestScoreSource([this] { return FMain.Game().BestScore(); });
-    records.SetGenerator(FMain.Game().Random());
-    if (FPlaceSource)
-        records.SetRecordPlaceSource(FPlaceSource);
+    TRecordForm& records = MadeOnce(FRecords, FKeeper);
+    records.SetBestScoreSource([this] { return FGame.BestScore(); });
     return records;
 }
 
 TNameForm& TWindows::Name()
 {
-    Records();
-    return *FName;
+    if (FName)
+        return *FName;
+    // The prompt stands over the records window, as it did when the two came together.
+    TNameForm& name = MadeOnce(FName, &Records());
+    name.SetNameMemory(FNameMemory);
+    return name;
 }
 
-TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FMain); }
+TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FParent); }
 
 void TWindows::SetNameMemory(TNameMemory memory)
 {
     FNameMemory = std::move(memory);
     if (FName)
         FName->SetNameMemory(FNameMemory);
-}
-
-void TWindows::SetRecordPlaceSource(std::function<TRecordPlace()> source)
-{
-    FPlaceSource = std::move(source);
-    if (FRecords)
-        FRecords->SetRecordPlaceSource(FPlaceSource);
 }
 
 QIcon ProgramIcon(double ratio)

@@ -7,20 +7,21 @@
 #include <memory>
 
 #include "app/name_memory.h"
-#include "records/record_place.h"
 
 class QIcon;
 class QWidget;
 class TEndGameForm;
 class THelpForm;
-class TMainForm;
+class TGameEngine;
 class TNameForm;
 class TNewGameForm;
 class TRecordForm;
+class TRecordsKeeper;
 
 class TWindows {
 public:
-    explicit TWindows(TMainForm& main);
+    // The windows are the parent's; the records window shows what the keeper keeps, and the game's best score.
+    TWindows(TGameEngine& game, QWidget& parent, TRecordsKeeper& keeper);
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
@@ -34,8 +35,6 @@ public:
 
     TEndGameForm& EndGame();
     THelpForm& Help();
-    // The records window and its name dialog come together; the records window reads the game's best score
-    // and moves the game's generator.
     TRecordForm& Records();
     TNameForm& Name();
     TNewGameForm& NewGame();
@@ -43,14 +42,13 @@ public:
     THelpForm* HelpIfMade() const { return FHelp.get(); }
     TRecordForm* RecordsIfMade() const { return FRecords.get(); }
 
-    // Where the records window finds the table; asked for when the table is first needed.
-    void SetRecordPlaceSource(std::function<TRecordPlace()> source);
     // What the name dialog keeps between runs; handed to it now or when it is made.
     void SetNameMemory(TNameMemory memory);
 
 private:
-    TMainForm& FMain;
-    std::function<TRecordPlace()> FPlaceSource;
+    TGameEngine& FGame;
+    QWidget& FParent;
+    TRecordsKeeper& FKeeper;
     TNameMemory FNameMemory;
     std::unique_ptr<TEndGameForm> FEndGame;
     std::unique_ptr<THelpForm> FHelp;

@@ -1,4 +1,4 @@
-// Whole games played by a seeded random player under the virtual clock: how many events a second the engine handles.
+// Whole games played by a seeded random player, the engine told the time: how many events a second it handles.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,72 +12,59 @@
 #include "engine/game_engine.h"
 #include "engine/random.h"
 #include "tests/support/random_player.h"
-#include "core/clock.h"
-#include "core/errors.h"
-#include "core/modal.h"
-#include "tests/support/virtual_clock.h"
 
 namespace {
 
-// A window reduced to counting; each end of a game answers "play again" until the last game.
-class BenchWindow : public TGameListener {
+// A window reduced to counting the ends of games.
+class BenchWindow : public TGameSubscriber {
 public:
-    int GamesLeft = 0;
     int Games = 0;
-    bool Closed = false;
-    TGameEngine Game{*this};
 
 private:
-    void DrawBoard() override {}
-    void LevelChanged(int32_t) override {}
-    void ScoreChanged(int32_t) override {}
-    void PlayChanged() override {}
-    void GameOver(int32_t) override
-    {
-        ++Games;
-        if (--GamesLeft > 0)
-            Game.PlayAgain();
-        else
-            Closed = true;
-    }
+    void GameOver(const TGameSummary&) override { ++Games; }
 };
 
-// One event is one click of the player or one step of the clock, in which every timer falling due fires.
+// One event is one click of the player or one step of time, in which every deadline falling due is served.
 void BM_EngineRandomGames(benchmark::State& state)
 {
     constexpr int GamesPerIteration = 20;
-    VirtualClock clock;
-    clock.SetTimeLimit(std::numeric_limits<int64_t>::max()); // many games run on one clock
-    SetClock(&clock);
     int errors = 0;
-    SetErrorHandler([&](const std::string&) { ++errors; });
     int64_t events = 0, clicks = 0, games = 0, virtualMs = 0;
     uint32_t seed = 1;
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         BenchWindow window;
-        TGameEngine& game = window.Game;
+        int64_t now = 0;
+        TGameEngine game({}, now);
+        game.Subscribe(window);
         game.Random().RandSeed = seed;
-        window.GamesLeft = GamesPerIteration;
-        game.NewGame();
+        game.NewGame(now);
         RandomPlayer player(seed++);
-        const int64_t startMs = clock.Now();
-        while (!window.Closed) {
-            clock.Advance(player.Pause());
-            ++events;
-            const int moves = player.Clicks();
-            for (int i = 0; i < moves && !game.GameOver(); ++i) {
-                player.Move(game);
+        try {
+            while (window.Games < GamesPerIteration) {
+                now += player.Pause();
+                game.Advance(now);
                 ++events;
-                ++clicks;
+                // As the window answers the end: play again, once the step has returned.
+                if (game.GameOver()) {
+                    if (window.Games < GamesPerIteration)
+                        game.PlayAgain(now);
+                    continue;
+                }
+                const int moves = player.Clicks();
+                for (int i = 0; i < moves && !game.GameOver(); ++i) {
+                    player.Move(game, now);
+                    ++events;
+                    ++clicks;
+                }
             }
+        } catch (const EZelmarError&) {
+            ++errors;
         }
         games += window.Games;
-        virtualMs += clock.Now() - startMs;
+        virtualMs += now;
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    SetErrorHandler(nullptr);
-    SetClock(nullptr);
     if (errors > 0 || games != static_cast<int64_t>(state.iterations()) * GamesPerIteration) {
         state.SkipWithError("the games did not run as expected");
         return;

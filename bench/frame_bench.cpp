@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "tests/support/engine_state.h"
 #include "bench/summary.h"
 #include "engine/board.h"
 #include "view/board_renderer.h"
@@ -206,7 +205,7 @@ BENCHMARK(BM_FrameCold)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicr
 void BM_DrawBoardWithRepaint(benchmark::State& state)
 {
     TMainForm form;
-    EngineState::AddTimerOf(form.Game()).SetEnabled(false);
+    form.Game().SetUpCounters({.RowsStill = true});
     BufferCopy copy;
     BlitWidget blit(copy.Source());
     PaintCounter boardPaints;
@@ -222,7 +221,7 @@ void BM_DrawBoardWithRepaint(benchmark::State& state)
             copy.Run();
             blit.repaint();
         },
-        [&] { PutOnto(form.Game(), BoardAtTurn(++turn)); }, [&] { form.DrawBoard(); }, "DrawBoard with repaint / copy + blit floor", 2.5,
+        [&] { PutOnto(form.Game(), BoardAtTurn(++turn)); }, [&] { form.Board().DrawBoard(); }, "DrawBoard with repaint / copy + blit floor", 2.5,
         "one memcpy of the buffer, then repaint() of a bare opaque 578 x 396 widget that draws one image");
     if (boardPaints.Paints < static_cast<int>(state.iterations()) || blit.Paints < static_cast<int>(state.iterations()))
         state.SkipWithError("a repaint() did not paint");

@@ -19,7 +19,7 @@ void DrawEveryNumber(TMainForm& form)
     for (int32_t n = 1; n <= 255; ++n) {
         for (int32_t row = 0; row < BoardRows; ++row)
             form.Game().SetUpRow(row, RowActive, n, n);
-        form.DrawBoard();
+        form.Board().DrawBoard();
     }
 }
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "bench/summary.h"
 #include "core/modal.h"
 #include "records/table_store.h"
@@ -81,8 +81,8 @@ TMeasured EndAGame(const QString& path)
 {
     TFirstWindow first;
     SetModalRunner(&first);
-    TRecordForm form;
-    form.SetRecordPath(path);
+    TResultDesk form;
+    form.Keeper.SetPath(path);
     ResetPeak();
     const long before = StatusKib("VmRSS:");
     const auto start = Clock::now();

@@ -13,7 +13,7 @@
 
 #include "bench/summary.h"
 #include "records/record_file.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -59,16 +59,16 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    std::vector<std::unique_ptr<TRecordForm>> forms;
+    std::vector<std::unique_ptr<TRecordsKeeper>> forms;
     for (const Size& s : sizes) {
         const QString path = dir.filePath(QString::fromLatin1(s.Name).remove(QLatin1Char(' ')) + QStringLiteral(".dat"));
         if (!WriteScrambled(path, TableOfSize(s.Bytes))) {
             state.SkipWithError("cannot write a table file");
             return;
         }
-        forms.push_back(std::make_unique<TRecordForm>());
-        forms.back()->SetRecordPath(path);
-        forms.back()->LoadRecords();
+        forms.push_back(std::make_unique<TRecordsKeeper>());
+        forms.back()->SetPath(path);
+        forms.back()->Load();
     }
 
     std::map<std::size_t, std::vector<double>> nsPerByte, seconds;
@@ -77,10 +77,10 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
             for (int k = 0; k < sizes[i].PerRound; ++k) {
                 const auto start = Clock::now();
-                forms[i]->LoadRecords();
-                forms[i]->SaveRecords();
+                forms[i]->Load();
+                forms[i]->Save();
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
-                benchmark::DoNotOptimize(forms[i]->Records().data());
+                benchmark::DoNotOptimize(forms[i]->Lines().data());
                 roundSeconds += took;
                 seconds[sizes[i].Bytes].push_back(took);
                 nsPerByte[sizes[i].Bytes].push_back(took * 1e9 / static_cast<double>(sizes[i].Bytes));
@@ -89,7 +89,7 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         state.SetIterationTime(roundSeconds);
     }
     for (const Size& s : sizes) {
-        if (forms[static_cast<std::size_t>(&s - sizes)]->Records().size() < 2) {
+        if (forms[static_cast<std::size_t>(&s - sizes)]->Lines().size() < 2) {
             state.SkipWithError("a table file did not load");
             return;
         }
@@ -142,7 +142,7 @@ void BM_RecordsWindowHostileTable(benchmark::State& state)
         {"200 MB sparse", {}, off_t{200} << 20},
     };
     QTemporaryDir dir;
-    std::vector<std::unique_ptr<TRecordForm>> forms;
+    std::vector<std::unique_ptr<TResultDesk>> forms;
     for (const auto& kind : kinds) {
         const QString path = dir.filePath(QString::number(forms.size()) + QStringLiteral(".dat"));
         QFile file(path);
@@ -152,18 +152,18 @@ void BM_RecordsWindowHostileTable(benchmark::State& state)
             state.SkipWithError("cannot write a table file");
             return;
         }
-        forms.push_back(std::make_unique<TRecordForm>());
-        forms.back()->SetRecordPath(path);
+        forms.push_back(std::make_unique<TResultDesk>());
+        forms.back()->Keeper.SetPath(path);
     }
     std::vector<std::vector<double>> seconds(forms.size());
     for (auto _ : state) {
         double round = 0;
         for (std::size_t i = 0; i < forms.size(); ++i) {
             const auto start = Clock::now();
-            ShowRecordsAndWait(*forms[i]);
-            forms[i]->repaint();
+            ShowRecordsAndWait(forms[i]->Window());
+            forms[i]->Window().repaint();
             const double took = std::chrono::duration<double>(Clock::now() - start).count();
-            forms[i]->hide();
+            forms[i]->Window().hide();
             seconds[i].push_back(took);
             round += took;
         }

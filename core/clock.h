@@ -26,6 +26,8 @@ public:
     virtual void ProcessMessages() = 0;
     // Runs the call as an event of its own, once the handler in progress has returned.
     virtual void Post(std::function<void()> call) = 0;
+    // Monotonic milliseconds since the clock began: the time the game engine is told.
+    virtual int64_t Now() const = 0;
 };
 
 // The clock in force: Qt's event loop in the program, a virtual clock in tests.

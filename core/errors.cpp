@@ -59,9 +59,21 @@ void ShowErrorBox(const std::string& message)
 
 } // namespace
 
-ERangeError::ERangeError() : EZelmarError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Ошибка проверки диапазона"))) {}
-
-EIntOverflow::EIntOverflow() : EZelmarError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Целочисленное переполнение"))) {}
+std::string FaultMessage(const EZelmarError& fault)
+{
+    switch (fault.Code()) {
+    case TFaultCode::RangeError:
+    case TFaultCode::Busy:
+        return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Ошибка проверки диапазона"));
+    case TFaultCode::IntOverflow:
+        return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Целочисленное переполнение"));
+    case TFaultCode::AtPoint:
+        return QCoreApplication::translate("ErrorHandler", "Сбой в %1")
+            .arg(QString::fromStdString(fault.Detail()))
+            .toStdString();
+    }
+    return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Неизвестная ошибка"));
+}
 
 void SetErrorHandler(ErrorHandler handler) { InstalledHandler() = std::move(handler); }
 
@@ -111,7 +123,7 @@ void ReportCurrentException() noexcept
         try {
             throw;
         } catch (const EZelmarError& e) {
-            ReportError(e.what());
+            ReportError(FaultMessage(e));
         } catch (const std::bad_alloc&) {
             ReportError(Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Недостаточно памяти")));
         } catch (const std::exception& e) {

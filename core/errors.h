@@ -2,25 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-// A fault inside an event handler: it abandons that event and is shown to the user.
-class EZelmarError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A fault inside an event handler abandons that event and is shown to the user.
+#include "base/faults.h"
 
-// Their messages are in the game's language at the moment they are thrown.
-class ERangeError : public EZelmarError {
-public:
-    ERangeError();
-};
-
-class EIntOverflow : public EZelmarError {
-public:
-    EIntOverflow();
-};
+// The message that tells the player of a fault, in the game's language.
+std::string FaultMessage(const EZelmarError& fault);
 
 using ErrorHandler = std::function<void(const std::string& message)>;
 

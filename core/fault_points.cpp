@@ -1,7 +1,6 @@
 // The armed places of the fault seam: a plain set, empty in the program.
 #include "core/fault_points.h"
 
-#include <QCoreApplication>
 #include <set>
 
 #include "core/errors.h"
@@ -24,5 +23,5 @@ void FaultPoint(const char* place)
 {
     if (Armed().empty() || Armed().erase(place) == 0)
         return;
-    throw EZelmarError(QCoreApplication::translate("ErrorHandler", "Сбой в %1").arg(QLatin1String(place)).toStdString());
+    throw EZelmarError(TFaultCode::AtPoint, place);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@ public:
     void Sleep(int ms) override;
     void ProcessMessages() override;
     void Post(std::function<void()> call) override;
+    int64_t Now() const override { return FSince.elapsed(); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -30,4 +32,9 @@ private:
     };
     std::unordered_map<const TTimer*, Countdown> FCountdowns;
     std::unordered_map<int, TTimer*> FTimerOfId;
+    QElapsedTimer FSince = [] {
+        QElapsedTimer since;
+        since.start();
+        return since;
+    }();
 };

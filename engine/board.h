@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "engine/checked.h"
+#include "base/checked.h"
 
 enum : uint8_t {
     RowEmpty = 0,

@@ -1,7 +1,7 @@
 // The level and pace tables.
 #include "engine/level_table.h"
 
-#include "engine/checked.h"
+#include "base/checked.h"
 #include "engine/random.h"
 
 const TCheckedArray<int32_t, 26> FewestOnes{{1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 3, 3, 3, 4, 4, 4, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3}};

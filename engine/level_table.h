@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/checked.h"
+#include "base/checked.h"
 
 class TRandom;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/errors.h"
+#include "base/faults.h"
 
 class TRandom {
 public:

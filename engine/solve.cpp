@@ -1,98 +1,95 @@
-// Toggling and judging rows, scoring, the two-stage removal of solved rows, and level progress.
+// Toggling and judging rows, scoring, the two stages of a solved row's removal, and level progress.
 #include <algorithm>
 
-#include "core/scope_guard.h"
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
 
 namespace {
 
 constexpr int32_t WrongBitPenalty = -50;
-constexpr int FirstStageMs = 1;
-constexpr int SecondStageMs = 1000;
+constexpr int32_t FirstStageMs = 1;
+constexpr int32_t SecondStageMs = 1000;
 constexpr int32_t RowsPerLevel = 6;
 
 } // namespace
 
-void TGameEngine::ToggleCell(int32_t row, int32_t bit)
+void TGameEngine::ToggleCell(int32_t row, int32_t bit, TMs now)
 {
-    if (FBoard.GameOver || FPaused || FBoard.RowKind[row] != RowActive)
-        return;
-    uint8_t& cell = FBoard.RowBits[row][bit];
-    cell = static_cast<uint8_t>(1 - cell);
-    DrawBoard();
-    FListener.CellToggled(row, bit);
-    CheckRow(row, bit);
+    Serve(now);
+    if (!FBoard.GameOver && !FPaused && FBoard.RowKind[row] == RowActive) {
+        uint8_t& cell = FBoard.RowBits[row][bit];
+        cell = static_cast<uint8_t>(1 - cell);
+        Tell([](TGameSubscriber& s) { s.BoardChanged(); });
+        Tell([&](TGameSubscriber& s) { s.CellToggled(row, bit); });
+        CheckRow(row, bit, now);
+    }
+    EndStep(now);
 }
 
-void TGameEngine::CheckRow(int32_t row, int32_t cell)
+void TGameEngine::CheckRow(int32_t row, int32_t cell, TMs now)
 {
     if (BitsToNumber(FBoard.RowBits[row]) == FBoard.RowTarget[row]) {
-        StartRemoval(FBoard.RowTarget[row]);
+        StartRemoval(row, now);
         return;
     }
-    if (WrongOne(FBoard, row, cell))
-        AddScore(WrongBitPenalty);
-}
-
-void TGameEngine::StartRemoval(int32_t target)
-{
-    SweepRemovals();
-    TRemoval& removal = FRemovals.emplace_back();
-    TTimer& timer = removal.Timer;
-    if (FPaused)
-        timer.Pause();
-    timer.SetInterval(FirstStageMs);
-    removal.Target = target;
-    timer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimerTimer));
-}
-
-void TGameEngine::RemoveTimerTimer(TObject* Sender)
-{
-    TRemoval& removal = RemovalOf(Sender);
-    TTimer& timer = removal.Timer;
-    timer.SetEnabled(false);
-    const int32_t row = FBoard.GameOver ? -1 : FindRowByTarget(FBoard, removal.Target);
-    if (row < 0) {
-        removal.Done = true;
+    if (!WrongOne(FBoard, row, cell))
         return;
+    FWrongBits = CheckedAdd(FWrongBits, 1);
+    FRowWrongBits[row] = static_cast<uint8_t>(FRowWrongBits[row] | (1u << cell));
+    AddScore(WrongBitPenalty);
+    Tell([&](TGameSubscriber& s) { s.WrongOneSet(row, cell, -WrongBitPenalty); });
+}
+
+void TGameEngine::StartRemoval(int32_t row, TMs now)
+{
+    TRemoval& removal = FRemovals.emplace_back(TRemoval{FBoard.RowTarget[row], 1,
+                                                        PlayedMs(now) - FRowArrival[row], FRowWrongBits[row],
+                                                        TCountdown(FStarts, FirstStageMs)});
+    if (FPaused)
+        removal.Timer.Pause(now);
+    else
+        removal.Timer.Restart(now);
+}
+
+void TGameEngine::RemoveTimerTimer(std::list<TRemoval>::iterator removal, TMs now)
+{
+    const int32_t row = FBoard.GameOver ? -1 : FindRowByTarget(FBoard, removal->Target);
+    if (row < 0) {
+        FRemovals.erase(removal);
+        return;
+    }
+    int32_t points = 0;
+    try {
+        points = CheckedAdd(100, CheckedMul(10, FLevel));
+        CheckedAdd(FScore, points);
+        FPendingRemovals = CheckedAdd(FPendingRemovals, 1);
+    } catch (...) {
+        // A fault before the row is counted ends its removal.
+        FRemovals.erase(removal);
+        throw;
     }
     if (FBoard.RowKind[row] == RowActive)
         FBoard.RowKind[row] = RowSolved;
-    int32_t points = 0;
-    {
-        // A fault before the row is counted ends this removal.
-        ScopeGuard endRemoval([&] { removal.Done = true; });
-        points = CheckedAdd(100, CheckedMul(10, FLevel));
-        AddScore(points);
-        FPendingRemovals = CheckedAdd(FPendingRemovals, 1);
-        endRemoval.Dismiss();
-    }
-    // Once counted, the second stage must run, or a due row would wait for it for ever; unless a new game
-    // began meanwhile, which cancelled this removal.
-    ScopeGuard armSecondStage([&] {
-        if (removal.Done)
-            return;
-        timer.SetInterval(SecondStageMs);
-        timer.SetEnabled(true);
-        timer.SetOnTimer(TNotifyEvent::Of(this, &TGameEngine::RemoveTimer2Timer));
-    });
-    DrawBoard();
-    FListener.RowSolved(row, points);
+    FSolvedRows.push_back(TSolvedRow{removal->Target, removal->SolveMs, removal->WrongBits});
+    // Counted, it must go on to leave, or a due row would wait for it for ever.
+    removal->Stage = 2;
+    removal->Timer.SetInterval(SecondStageMs, now);
+    AddScore(points);
+    Tell([](TGameSubscriber& s) { s.BoardChanged(); });
+    Tell([&](TGameSubscriber& s) { s.RowSolved(row, points); });
 }
 
-void TGameEngine::RemoveTimer2Timer(TObject* Sender)
+void TGameEngine::RemoveTimer2Timer(std::list<TRemoval>::iterator removal, TMs now)
 {
-    TRemoval& removal = RemovalOf(Sender);
-    ScopeGuard done([&] { removal.Done = true; });
-    removal.Timer.SetEnabled(false);
+    const int32_t target = removal->Target;
+    FRemovals.erase(removal);
     FPendingRemovals = CheckedSub(FPendingRemovals, 1);
-    const int32_t row = FindRowByTarget(FBoard, removal.Target);
+    const int32_t row = FindRowByTarget(FBoard, target);
     if (row >= 0)
-        RemoveRow(row);
+        RemoveRow(row, now);
 }
 
-void TGameEngine::RemoveRow(int32_t row)
+void TGameEngine::RemoveRow(int32_t row, TMs now)
 {
     if (FBoard.GameOver)
         return;
@@ -100,6 +97,8 @@ void TGameEngine::RemoveRow(int32_t row)
         FBoard.RowTarget[p] = FBoard.RowTarget[p + 1];
         FBoard.RowBits[p] = FBoard.RowBits[p + 1];
         FBoard.RowKind[p] = FBoard.RowKind[p + 1];
+        FRowArrival[p] = FRowArrival[p + 1];
+        FRowWrongBits[p] = FRowWrongBits[p + 1];
     }
     FBoard.RowKind[BoardRows - 1] = RowEmpty;
     FRowCount = CheckedSub(FRowCount, 1);
@@ -107,9 +106,9 @@ void TGameEngine::RemoveRow(int32_t row)
     if (FSolvedInLevel >= RowsPerLevel)
         NextLevel();
     if (FRowCount == 0)
-        SpawnRow();
+        SpawnRow(now);
     else
-        DrawBoard();
+        Tell([](TGameSubscriber& s) { s.BoardChanged(); });
 }
 
 void TGameEngine::NextLevel()
@@ -118,30 +117,24 @@ void TGameEngine::NextLevel()
     if (rises)
         FLevel = CheckedAdd(FLevel, 1);
     FSolvedInLevel = 0;
-    FListener.LevelChanged(FLevel);
+    Tell([&](TGameSubscriber& s) { s.LevelChanged(FLevel); });
     if (rises)
-        FListener.LevelRose(FLevel);
+        Tell([&](TGameSubscriber& s) { s.LevelRose(FLevel); });
 }
 
 void TGameEngine::AddScore(int32_t delta)
 {
     FScore = CheckedAdd(FScore, delta);
-    FListener.ScoreChanged(FScore);
     // Practice is no record, not even the run's own.
     if (FScore > FBestScore && FOptions.Kind == TGameKind::Record)
         FBestScore = FScore;
+    Tell([&](TGameSubscriber& s) { s.ScoreChanged(FScore); });
 }
 
-TGameEngine::TRemoval& TGameEngine::RemovalOf(TObject* sender)
+std::vector<TGameEngine::TLeaving> TGameEngine::Leaving() const
 {
-    for (TRemoval& removal : FRemovals)
-        if (&removal.Timer == sender)
-            return removal;
-    throw ERangeError();
-}
-
-void TGameEngine::SweepRemovals()
-{
-    // Ended removals are kept until here, as none may be destroyed from inside its own tick.
-    FRemovals.remove_if([](const TRemoval& removal) { return removal.Done && !removal.Timer.Ticking(); });
+    std::vector<TLeaving> leaving;
+    for (const TRemoval& removal : FRemovals)
+        leaving.push_back(TLeaving{removal.Target, removal.Stage, removal.Timer.Due()});
+    return leaving;
 }

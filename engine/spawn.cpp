@@ -2,56 +2,52 @@
 #include "engine/game_engine.h"
 #include "engine/level_table.h"
 
-void TGameEngine::SpawnRow()
+void TGameEngine::SpawnRow(TMs now)
 {
     if (FPendingRemovals > 0) {
         // The row waits for the solved rows to leave, with the add timer held; clicks and keys go on meanwhile.
         if (SpawnDue())
             return;
-        FAddTimerHold.emplace(AddTimer);
-        FSpawnWait.SetEnabled(true);
+        FAddTimerHold = AddTimer.Hold(now);
+        FSpawnWait.SetEnabled(true, now);
         return;
     }
-    PlaceRow();
-    if (!FBoard.GameOver) {
-        // The add timer stood still through the spawn: its countdown starts afresh from here.
-        const TTimerHold restart(AddTimer);
-    }
+    PlaceRow(now);
+    // The add timer stood still through the spawn: its countdown starts afresh from here.
+    if (!FBoard.GameOver)
+        AddTimer.Release(AddTimer.Hold(now), now);
 }
 
-void TGameEngine::SpawnWaitTimer(TObject* /*Sender*/)
+void TGameEngine::SpawnWaitTimer(TMs now)
 {
     if (FPendingRemovals > 0)
         return;
-    CancelDueSpawn();
-    PlaceRow();
+    FSpawnWait.SetEnabled(false, now);
+    PlaceRow(now);
     if (FBoard.GameOver)
         return; // the add timer stays held until the next game
-    FAddTimerHold.reset();
-    AddTimer.SetInterval(PaceForLevel(FLevel));
+    ReleaseAddTimer(now);
+    AddTimer.SetInterval(PaceForLevel(FLevel), now);
 }
 
-void TGameEngine::CancelDueSpawn()
-{
-    FSpawnWait.SetEnabled(false);
-}
-
-void TGameEngine::PlaceRow()
+void TGameEngine::PlaceRow(TMs now)
 {
     const int32_t row = LowestRowOfKind(FBoard, RowEmpty);
     if (row < 0) {
         // A practice board that is full only waits: the next tick tries again.
         if (FOptions.Kind == TGameKind::Record)
-            EndGame();
+            EndGame(now);
         return;
     }
     FBoard.RowKind[row] = RowActive;
     DrawTarget(row);
     FBoard.UsedNumbers.Include(FBoard.RowTarget[row]);
     FBoard.RowBits[row] = {};
+    FRowArrival[row] = PlayedMs(now);
+    FRowWrongBits[row] = 0;
     FRowCount = CheckedAdd(FRowCount, 1);
-    DrawBoard();
-    FListener.RowArrived(row);
+    Tell([](TGameSubscriber& s) { s.BoardChanged(); });
+    Tell([&](TGameSubscriber& s) { s.RowArrived(row); });
 }
 
 void TGameEngine::DrawTarget(int32_t row)

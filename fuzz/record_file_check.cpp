@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "records/codepage.h"
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -75,17 +75,17 @@ TRecordInput TRecordInput::Parse(std::string_view bytes)
 
 TRecordFileCheck::TRecordFileCheck()
     : FDir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zelmar-check-XXXXXX") : QString()),
-      FForm(std::make_unique<TRecordForm>())
+      FForm(std::make_unique<TResultDesk>())
 {
     FPath = FDir.filePath(QString::fromLatin1(RecordFileName));
-    FForm->SetRecordPath(FPath);
-    FForm->SetGenerator(FGame);
+    FForm->Keeper.SetPath(FPath);
+    FForm->Keeper.SetGenerator(FGame);
     SetModalRunner(this);
 }
 
 TRecordFileCheck::~TRecordFileCheck() { SetModalRunner(nullptr); }
 
-const TRecordLines& TRecordFileCheck::Records() const { return FForm->Records(); }
+const TRecordLines& TRecordFileCheck::Records() const { return FForm->Keeper.Lines(); }
 
 std::string TRecordFileCheck::Check(std::string_view bytes)
 {
@@ -164,7 +164,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         if (expected.size() > 10)
             expected.pop_back();
     }
-    if (FForm->Records() != expected)
+    if (FForm->Keeper.Lines() != expected)
         return "AddResult left other lines than the table on disk with the result entered";
     const std::string onDisk = ReadFile();
     if (entered ? onDisk != Stored(expected) : onDisk != (asks && in.OtherGame ? in.OtherFile : in.File))

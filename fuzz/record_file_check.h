@@ -13,7 +13,7 @@
 #include "records/record_file.h"
 #include "core/modal.h"
 
-class TRecordForm;
+class TResultDesk;
 
 // One input, as the fuzzer lays it out:
 //   byte 0      bit 0 set: the rest is table text, scrambled here; clear: the rest is the file's bytes as stored
@@ -59,7 +59,7 @@ private:
     QString FPath;
     // The game's generator, which the records window moves on.
     TRandom FGame;
-    std::unique_ptr<TRecordForm> FForm;
+    std::unique_ptr<TResultDesk> FForm;
     TRecordInput FInput;
     std::string FTyped;
     int FAsked = 0;

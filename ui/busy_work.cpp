@@ -20,7 +20,7 @@ TBusyWork::~TBusyWork()
 void TBusyWork::Run(std::function<void()> work, std::function<void()> done)
 {
     if (Running())
-        throw ERangeError();
+        throw EZelmarError(TFaultCode::Busy);
     DisableWindows();
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     FThread = std::thread([this, work = std::move(work), done = std::move(done)] {

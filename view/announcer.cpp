@@ -36,12 +36,13 @@ QString GameOver(int32_t score) { return TAnnouncer::tr("Игра окончен
 
 } // namespace Phrases
 
-TAnnouncer::TAnnouncer(QWidget& window, const TGameEngine& game)
-    : FGame(game), FNotices(new TSpokenNotices(window))
+TAnnouncer::TAnnouncer(QWidget& window, TGameEngine& game, std::function<int32_t()> selectedRow)
+    : FGame(game), FSelectedRow(std::move(selectedRow)), FNotices(new TSpokenNotices(window))
 {
+    FGame.Subscribe(*this, TSubscriberRank::Announcer);
 }
 
-TAnnouncer::~TAnnouncer() = default;
+TAnnouncer::~TAnnouncer() { FGame.Unsubscribe(*this); }
 
 const QString& TAnnouncer::Last() const { return FNotices->Last(); }
 
@@ -61,8 +62,9 @@ void TAnnouncer::CellToggled(int32_t row, int32_t bit)
     Say(Phrases::Toggled(1 << bit, board.RowBits[row][bit] == 1, value));
 }
 
-void TAnnouncer::RowSolved(int32_t points, int32_t nextRow)
+void TAnnouncer::RowSolved(int32_t /*row*/, int32_t points)
 {
+    const int32_t nextRow = FSelectedRow ? FSelectedRow() : -1;
     const TBoard& board = FGame.Board();
     const bool next = nextRow >= 0 && board.RowKind[nextRow] == RowActive;
     Say(Phrases::Solved(points, FGame.Score(), next ? board.RowTarget[nextRow] : 0));
@@ -81,4 +83,4 @@ void TAnnouncer::PlayChanged()
     }
 }
 
-void TAnnouncer::GameOver(int32_t score) { Say(Phrases::GameOver(score)); }
+void TAnnouncer::GameOver(const TGameSummary& summary) { Say(Phrases::GameOver(summary.Score)); }

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "engine/game_subscriber.h"
 
 class QWidget;
 class TGameEngine;
@@ -25,33 +28,33 @@ QString GameOver(int32_t score);
 
 } // namespace Phrases
 
-// Told of the game's events by the window, it reads the rest from the game and says the phrase.
-class TAnnouncer {
+// Told of the game's events by the engine, it reads the rest from the game and says the phrase.
+class TAnnouncer : private TGameSubscriber {
     Q_DECLARE_TR_FUNCTIONS(TAnnouncer)
 
 public:
-    TAnnouncer(QWidget& window, const TGameEngine& game);
+    // `selectedRow` gives the row the keys play, or -1.
+    TAnnouncer(QWidget& window, TGameEngine& game, std::function<int32_t()> selectedRow);
     ~TAnnouncer();
     TAnnouncer(const TAnnouncer&) = delete;
     TAnnouncer& operator=(const TAnnouncer&) = delete;
-
-    void RowArrived(int32_t row);
-    // A toggle that spells the target says nothing: the solve follows at once and says it.
-    void CellToggled(int32_t row, int32_t bit);
-    // The row the keys play next, or -1.
-    void RowSolved(int32_t points, int32_t nextRow);
-    void LevelRose(int32_t level);
-    // A pause the player made (P or minimising) and the end of any pause once one was told.
-    void PlayChanged();
-    void GameOver(int32_t score);
 
     // What was said last.
     const QString& Last() const;
 
 private:
+    void RowArrived(int32_t row) override;
+    // A toggle that spells the target says nothing: the solve follows at once and says it.
+    void CellToggled(int32_t row, int32_t bit) override;
+    void RowSolved(int32_t row, int32_t points) override;
+    void LevelRose(int32_t level) override;
+    // A pause the player made (P or minimising) and the end of any pause once one was told.
+    void PlayChanged() override;
+    void GameOver(const TGameSummary& summary) override;
     void Say(const QString& phrase);
 
-    const TGameEngine& FGame;
+    TGameEngine& FGame;
+    std::function<int32_t()> FSelectedRow;
     TSpokenNotices* FNotices;
     bool FToldPaused = false;
 };

@@ -96,7 +96,7 @@ void TRowSelection::MoveDown(const TBoard& board)
             return Select(board, row);
 }
 
-bool TKeyboardInput::BoardKey(TGameEngine& game, const TKeyMeaning& key)
+bool TKeyboardInput::BoardKey(TGameEngine& game, const TKeyMeaning& key, TMs now)
 {
     const bool boardKey = key.Command == TKeyCommand::ToggleBit || key.Command == TKeyCommand::SelectAbove ||
                           key.Command == TKeyCommand::SelectBelow;
@@ -108,7 +108,7 @@ bool TKeyboardInput::BoardKey(TGameEngine& game, const TKeyMeaning& key)
         return false;
     FFrameShown = true;
     if (key.Command == TKeyCommand::ToggleBit) {
-        game.ToggleCell(row, key.Bit); // redraws, with the frame
+        game.ToggleCell(row, key.Bit, now); // redraws, with the frame
         return false;
     }
     if (key.Command == TKeyCommand::SelectAbove)

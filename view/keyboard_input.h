@@ -4,6 +4,8 @@
 #include <Qt>
 #include <cstdint>
 
+#include "engine/countdown.h"
+
 class QKeyEvent;
 class TGameEngine;
 struct TBoard;
@@ -44,7 +46,7 @@ public:
     // Plays a digit through the same toggle as a click, or moves the selection, and shows the frame.
     // Nothing while paused, after the game's end, or without an active row; other keys are the window's.
     // True when only the selection or its frame changed, which the window then shows.
-    bool BoardKey(TGameEngine& game, const TKeyMeaning& key);
+    bool BoardKey(TGameEngine& game, const TKeyMeaning& key, TMs now);
     // A mouse click hides the frame until the next board key; true when it was showing.
     bool HideFrame();
     // The row that gets the frame, or -1; call it on every redraw, so the selection follows the board.

@@ -19,7 +19,6 @@
 #include "ui/panel.h"
 #include "view/announcer.h"
 #include "view/cover_texts.h"
-#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
 
 // Readable texts in a failure's message.
@@ -111,8 +110,7 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EngineState::AddTimerOf(form->Game()).SetEnabled(false);
-        form->Windows().Records().SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
+        form->Keeper().SetPath(tables.filePath(QStringLiteral("zelmar.dat")));
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -122,7 +120,7 @@ protected:
     void SolveByKeys(int32_t row)
     {
         for (int32_t bit = RowCells - 1; bit >= 0; --bit)
-            if (((RowTarget[row] >> bit) & 1) != EngineState::BoardOf(game).RowBits[row][bit])
+            if (((RowTarget[row] >> bit) & 1) != game.Board().RowBits[row][bit])
                 Key(Qt::Key_8 - bit);
     }
 
@@ -131,7 +129,11 @@ protected:
     ScriptedWorld world;
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
     TGameEngine& game = form->Game();
-    TCheckedArray<int32_t, BoardRows>& RowTarget = EngineState::BoardOf(game).RowTarget;
+    const TCheckedArray<int32_t, BoardRows>& RowTarget = game.Board().RowTarget;
+
+    // Lets time run to the next row's moment: a row comes, or a full board ends the game.
+    void Spawn() { world.Clock.Advance(game.NextRowDue().value() - world.Clock.Now()); }
+    int64_t Now() const { return world.Clock.Now(); }
 };
 
 TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName)
@@ -142,8 +144,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasAName)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreBtn)->role(), QAccessible::Button);
     EXPECT_EQ(Name(form->LevelLabel), QStringLiteral("Уровень: 0"));
     EXPECT_EQ(Name(form->ScoreLabel), QStringLiteral("Счёт: 0"));
-    game.AddScore(130);
-    game.NextLevel();
+    game.SetUpCounters({.Level = 1, .Score = 130});
     EXPECT_EQ(Name(form->LevelLabel), QStringLiteral("Уровень: 1")) << "the labels' names carry their values";
     EXPECT_EQ(Name(form->ScoreLabel), QStringLiteral("Счёт: 130"));
     EXPECT_EQ(Name(form->BoardView), QStringLiteral("Игровое поле"));
@@ -170,7 +171,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
     EXPECT_EQ(Name(name.NameEdit), QStringLiteral("Ваше имя"));
     EXPECT_EQ(Name(name.OKButton), QStringLiteral("OK"));
 
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     for (QLabel* label : {records.ThisLabel, records.HeadingLabel, records.RecordsPicture})
         EXPECT_FALSE(Name(label).isEmpty()) << label->objectName().toStdString();
     records.RecordLabel->setText(QStringLiteral(" 900 Класс"));
@@ -210,7 +211,7 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
     game.SetUpRow(0, RowActive, 37, 36);
     game.SetUpRow(1, RowSolved, 200, 200);
     game.SetUpRow(2, RowActive, 1);
-    form->DrawBoard();
+    form->Board().DrawBoard();
 
     QAccessibleInterface* board = Board(*form);
     ASSERT_NE(board, nullptr);
@@ -249,14 +250,14 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
     EXPECT_EQ(board->focusChild(), board->child(2)) << "the selection skips the solved row";
     EXPECT_FALSE(board->child(0)->state().focused);
 
-    game.HoldPause(TPauseHolder::Key);
+    game.HoldPause(TPauseHolder::Key, Now());
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: скрыта паузой")) << "the cover hides the rows";
     const QString cover = board->text(QAccessible::Description);
     EXPECT_TRUE(cover.startsWith(QStringLiteral("Пауза. Щелчок или P — продолжить."))) << cover.toStdString();
     for (const QString& keys : CoverTexts::KeyLines())
         EXPECT_TRUE(cover.contains(keys)) << "the cover's texts are read while it shows: " << keys.toStdString();
     EXPECT_TRUE(board->state().disabled);
-    game.ReleasePause(TPauseHolder::Key);
+    game.ReleasePause(TPauseHolder::Key, Now());
     EXPECT_EQ(RowName(*form, 0), QStringLiteral("Строка 1: 37, биты 0 0 1 0 0 1 0 0, введено 36"));
     EXPECT_FALSE(board->state().disabled);
 }
@@ -264,9 +265,9 @@ TEST_F(AccessibilityTest, TheBoardHasOneItemPerRowFromTheBottom)
 TEST_F(AccessibilityTest, EachChangeRenamesItsRowOnceAndMovesNoFocus)
 {
     Listener listener;
-    game.NewGame();
+    game.NewGame(Now());
     listener.Take();
-    game.SpawnRow();
+    Spawn();
     const QString arrived = RowName(*form, 0);
     EXPECT_TRUE(arrived.startsWith(QStringLiteral("Строка 1: %1, биты 0 0 0 0 0 0 0 0").arg(RowTarget[0])));
     EXPECT_EQ(listener.TakeRows(), (std::vector<Heard>{{QAccessible::NameChanged, arrived}}))
@@ -284,7 +285,8 @@ TEST_F(AccessibilityTest, EachChangeRenamesItsRowOnceAndMovesNoFocus)
     world.Clock.Advance(1);
     EXPECT_EQ(listener.TakeRows(), toggles) << "one event per toggle, none more for the solve";
 
-    game.SpawnRow();
+    game.SetUpRow(1, RowActive, target == 1 ? 2 : 1);
+    form->Board().DrawBoard();
     listener.Take();
     world.Clock.Advance(1000);
     EXPECT_EQ(listener.TakeRows(), (std::vector<Heard>{{QAccessible::NameChanged, RowName(*form, 0)},
@@ -295,8 +297,8 @@ TEST_F(AccessibilityTest, EachChangeRenamesItsRowOnceAndMovesNoFocus)
 TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
 {
     Listener listener;
-    game.SpawnRow();
-    game.SpawnRow();
+    Spawn();
+    Spawn();
     listener.Take();
     Key(Qt::Key_Up);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}));
@@ -309,30 +311,30 @@ TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
 TEST_F(AccessibilityTest, TheBoardTellsAPauseAndTheEndAndTheLabelsDescribeThem)
 {
     Listener listener;
-    form->DrawBoard();
+    form->Board().DrawBoard();
     listener.Take();
 
-    game.NextLevel();
-    form->DrawBoard();
+    game.SetUpCounters({.Level = 1});
+    form->Board().DrawBoard();
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::NameChanged, QStringLiteral("Уровень: 1")}}))
         << "the label's own event for its new text, and only that";
 
-    game.HoldPause(TPauseHolder::Key);
+    game.HoldPause(TPauseHolder::Key, Now());
     std::vector<Heard> paused = listener.Take();
     EXPECT_NE(std::find(paused.begin(), paused.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
               paused.end());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScoreLabel)->text(QAccessible::Description),
               QStringLiteral("Пауза"));
-    game.ReleasePause(TPauseHolder::Key);
+    game.ReleasePause(TPauseHolder::Key, Now());
     listener.Take();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->LevelLabel)->text(QAccessible::Description).isEmpty());
 
     // A full board ends the game; the end dialog is cancelled, which closes the window.
     for (int32_t row = 0; row < BoardRows; ++row)
-        game.SpawnRow();
+        Spawn();
     listener.Take();
-    game.SpawnRow();
-    world.Clock.ProcessMessages(); // the end of the game comes after the spawn has returned
+    Spawn();
+    world.Clock.ProcessMessages(); // the end dialogs come after the step has returned
     const std::vector<Heard> ended = listener.Take();
     EXPECT_NE(std::find(ended.begin(), ended.end(), Heard{QAccessible::StateChanged, QStringLiteral("Игровое поле")}),
               ended.end());
@@ -365,13 +367,13 @@ TEST(Phrases, AreShortAndCarryTheirNumbers)
 TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
 {
     Listener listener;
-    game.NewGame();
+    game.NewGame(Now());
     listener.TakeNotices();
     const auto heard = [&](const QStringList& wanted, const char* what) {
         EXPECT_EQ(listener.TakeNotices(), wanted) << what;
     };
 
-    game.SpawnRow();
+    Spawn();
     heard({Phrases::NewRow(RowTarget[0], 1)}, "a new row");
     int32_t wrong = 0;
     while (RowTarget[0] & (1 << wrong))
@@ -380,7 +382,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     heard({Phrases::Toggled(1 << wrong, true, 1 << wrong)}, "a wrong bit");
     Key(Qt::Key_8 - wrong);
     heard({Phrases::Toggled(1 << wrong, false, 0)}, "and off again");
-    game.SpawnRow();
+    Spawn();
     const int32_t second = RowTarget[1];
     listener.TakeNotices();
     SolveByKeys(0);
@@ -398,7 +400,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
 
     world.Clock.Advance(1000); // the solved row leaves
     listener.TakeNotices();
-    EngineState::SolvedInLevelOf(game) = 5;
+    game.SetUpCounters({.Score = game.Score(), .SolvedInLevel = 5});
     SolveByKeys(0);
     world.Clock.Advance(1);
     listener.TakeNotices();
@@ -406,7 +408,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     heard({Phrases::Level(1), Phrases::NewRow(RowTarget[0], 1)}, "the rise, then the row that comes to the empty board");
 
     for (int32_t row = 1; row < BoardRows; ++row)
-        game.SpawnRow();
+        Spawn();
     const QStringList filling = listener.TakeNotices();
     ASSERT_EQ(filling.size(), BoardRows - 1);
     EXPECT_EQ(filling[BoardRows - 3], Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
@@ -418,7 +420,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
         score = game.Score();
         return mrOk;
     });
-    game.SpawnRow();
+    Spawn();
     world.Clock.ProcessMessages();
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() > 0; }, 60000)) << "the table is read first";
     EXPECT_EQ(beforeTheDialog, QStringList{Phrases::GameOver(score)}) << "the end and its score, before the dialog";
@@ -431,8 +433,8 @@ TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    game.SpawnRow();
-    game.SpawnRow();
+    Spawn();
+    Spawn();
     Key(Qt::Key_Up);
     Listener listener;
     const struct {
@@ -466,7 +468,7 @@ TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
 
 TEST_F(AccessibilityTest, NothingIsToldWhileNoOneListens)
 {
-    game.SpawnRow();
+    Spawn();
     EXPECT_FALSE(QAccessible::isActive());
     EXPECT_TRUE(RowName(*form, 0).startsWith(QStringLiteral("Строка 1: "))) << "the tree is there when asked for";
     EXPECT_TRUE(form->Announcer().Last().startsWith(QStringLiteral("Новая строка"))) << "the announcer keeps its words";

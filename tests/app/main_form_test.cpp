@@ -22,7 +22,6 @@
 #include "app/windows.h"
 #include "engine/board.h"
 #include "app/record_form.h"
-#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
 #include "core/fault_points.h"
 
@@ -30,6 +29,8 @@ namespace {
 
 class MainFormTest : public ::testing::Test {
 protected:
+    // Rows stand still unless a test lets them come at their pace.
+    explicit MainFormTest(bool rowsStill = true) : stillRows(rowsStill && (game.SetUpCounters({.RowsStill = true}), true)) {}
     QWidget* Control(const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); }
     void Release(Qt::MouseButton button, int x, int y)
     {
@@ -43,22 +44,21 @@ protected:
     QImage PlainBoard()
     {
         QImage image(578, 396, QImage::Format_RGB32);
-        TBoardRenderer().Draw(image, game.Board(), form->FCellImages, form->FBackground);
+        TBoardRenderer().Draw(image, game.Board(), form->Board().CellImages(), form->Board().Background());
         return image;
     }
     QImage PauseCover()
     {
         QImage image(578, 396, QImage::Format_RGB32);
-        TBoardRenderer().DrawPauseCover(image, form->FBackground);
+        TBoardRenderer().DrawPauseCover(image, form->Board().Background());
         return image;
     }
     void PlaceRow(int32_t row, int32_t target) { game.SetUpRow(row, RowActive, target); }
     // The window's own records window, with its table in a folder of the test's own.
     TRecordForm& Records()
     {
-        TRecordForm& records = form->Windows().Records();
-        records.SetRecordPath(tables.filePath(QStringLiteral("zelmar.dat")));
-        return records;
+        form->Keeper().SetPath(tables.filePath(QStringLiteral("zelmar.dat")));
+        return form->Windows().Records();
     }
 
     // A window opened from the main one is shown once the table is read, on a worker for the records window.
@@ -68,7 +68,7 @@ protected:
     }
 
     // The tile drawn in place k (0 leftmost) of the bottom row.
-    QImage BottomTile(int k) const { return form->FBuffer.copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
+    QImage BottomTile(int k) const { return form->Board().Buffer().copy(80 + 53 * k, 396 - 3 - 62, 50, 62); }
     QString PausedCaption() const { return plainCaption + QStringLiteral(" — пауза"); }
 
     // Whatever a window keeps in the player's settings goes to a folder of the test's own.
@@ -79,20 +79,31 @@ protected:
     ScriptedWorld world;
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
     TGameEngine& game = form->Game();
-    // The game's state under the names the rules give it.
-    TTimer& AddTimer = EngineState::AddTimerOf(game);
-    TCheckedArray<uint8_t, BoardRows>& RowKind = EngineState::BoardOf(game).RowKind;
-    TCheckedArray<TRowBits, BoardRows>& RowBits = EngineState::BoardOf(game).RowBits;
-    TCheckedArray<int32_t, BoardRows>& RowTarget = EngineState::BoardOf(game).RowTarget;
-    int32_t& FRowCount = EngineState::RowCountOf(game);
-    int32_t& FScore = EngineState::ScoreOf(game);
-    int32_t& FBestScore = EngineState::BestScoreOf(game);
-    int32_t& FLevel = EngineState::LevelOf(game);
-    int32_t& FPendingRemovals = EngineState::PendingRemovalsOf(game);
-    TGameOptions& FOptions = EngineState::OptionsOf(game);
-    bool& GameOver = EngineState::BoardOf(game).GameOver;
-    const bool stillTimer = (AddTimer.SetEnabled(false), true);
+    // The board under the names the rules give it.
+    const TCheckedArray<uint8_t, BoardRows>& RowKind = game.Board().RowKind;
+    const TCheckedArray<TRowBits, BoardRows>& RowBits = game.Board().RowBits;
+    const TCheckedArray<int32_t, BoardRows>& RowTarget = game.Board().RowTarget;
+    const bool stillRows;
     const QString plainCaption = QStringLiteral("Zelmar");
+
+    int64_t Now() const { return world.Clock.Now(); }
+    // When the next row comes, or -1 while rows stand still.
+    int64_t RowDue() const { return game.NextRowDue().value_or(-1); }
+    // Lets time run to the next row's moment, which a test must have.
+    void AdvanceToTheNextRow() { world.Clock.Advance(game.NextRowDue().value() - Now()); }
+    // Fills the board and lets the next row come: a record game ends.
+    void FillTheBoard()
+    {
+        for (int32_t row = 0; row < BoardRows; ++row)
+            PlaceRow(row, 1 << row);
+        AdvanceToTheNextRow();
+    }
+};
+
+// Rows come at their pace from the window's start.
+class MainFormRunning : public MainFormTest {
+protected:
+    MainFormRunning() : MainFormTest(false) {}
 };
 
 TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
@@ -135,7 +146,7 @@ TEST_F(MainFormTest, WindowIsFixedWithoutMaximiseAndCaptionedWithoutARecord)
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->pos(), QPoint(270, 159));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Zelmar")) << "the test binary has no version record";
-    EXPECT_EQ(form->FBuffer.size(), QSize(578, 396));
+    EXPECT_EQ(form->Board().Buffer().size(), QSize(578, 396));
 }
 
 TEST_F(MainFormTest, CaptionsFollowTheCountersAndTheLabelsTheirText)
@@ -143,7 +154,7 @@ TEST_F(MainFormTest, CaptionsFollowTheCountersAndTheLabelsTheirText)
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
     EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 0");
     const int narrow = form->ScoreLabel->width();
-    game.AddScore(-12345);
+    game.SetUpCounters({.Score = -12345});
     EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: -12345");
     EXPECT_GT(form->ScoreLabel->width(), narrow);
     const QFontInfo font(form->LevelLabel->font());
@@ -153,23 +164,20 @@ TEST_F(MainFormTest, CaptionsFollowTheCountersAndTheLabelsTheirText)
 
 TEST_F(MainFormTest, AnyButtonsReleaseTogglesTheCellUnderIt)
 {
-    RowKind[0] = RowActive;
-    RowTarget[0] = 255 - 1;
-    FRowCount = 1;
+    PlaceRow(0, 255 - 1);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         Release(button, 100, 350);
     EXPECT_EQ(RowBits[0][7], 1) << "three toggles leave the bit set";
-    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Board().Buffer())
         << "the paint box shows the last frame";
     Release(Qt::LeftButton, 100, 20);
     EXPECT_EQ(RowBits[0][7], 1) << "an empty row takes no toggle";
 }
 
 // The rules window pauses the game while it is open; it no longer starts the add timer's interval over.
-TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
+TEST_F(MainFormRunning, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
 {
     THelpForm& help = form->Windows().Help();
-    AddTimer.SetEnabled(true);
     world.Clock.Advance(600);
     const QString caption = form->windowTitle();
     form->HelpBtn->click();
@@ -182,7 +190,7 @@ TEST_F(MainFormTest, HelpButtonShowsOneRulesWindowAndPausesTheGameUntilItCloses)
     help.OKButtonClick();
     EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_EQ(world.Clock.DueTime(AddTimer), 5600 + 400) << "the add timer kept the time it had left";
+    EXPECT_EQ(RowDue(), 5600 + 400) << "the add timer kept the time it had left";
 }
 
 // The desktop may hide a window on its own (minimised with the rest of the program): that is no close.
@@ -216,7 +224,7 @@ TEST_F(MainFormTest, OnlyClosingAWindowLetsGoOfItsHold)
 TEST_F(MainFormTest, ScoreButtonShowsTheTableAndTheBestScore)
 {
     TRecordForm& records = Records();
-    game.AddScore(250);
+    game.SetUpCounters({.Score = 250});
     form->ScoreBtn->click();
     EXPECT_TRUE(game.Paused()) << "held while the table is read";
     ASSERT_TRUE(Shown(records));
@@ -307,7 +315,7 @@ TEST_F(MainFormTest, AFaultInAPaintIsReportedOnceThePaintHasReturned)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TPaintBox.paintEvent"})
         << "a paint that fails again before its report is shown adds no second report";
-    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer)
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Board().Buffer())
         << "the next paint shows the frame";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(world.Errors.size(), 1u);
@@ -317,21 +325,21 @@ TEST_F(MainFormTest, DigitKeysPlayTheLowestRowAndItsFrameShowsOnlyAfterAKey)
 {
     PlaceRow(0, 0b10000001);
     PlaceRow(1, 0b00000010);
-    form->DrawBoard();
-    EXPECT_EQ(form->FBuffer, PlainBoard()) << "until a key, the board is the same as without keys";
+    form->Board().DrawBoard();
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard()) << "until a key, the board is the same as without keys";
     Key(Qt::Key_1);
     EXPECT_EQ(RowBits[0][7], 1);
-    const QImage framed = form->FBuffer;
+    const QImage framed = form->Board().Buffer();
     EXPECT_NE(framed, PlainBoard());
     EXPECT_EQ(framed.pixelColor(78, 329), QColor(0xCC, 0xFF, 0xFF)) << "the frame around row 0";
     Release(Qt::LeftButton, 100, 280); // a click on row 1, bit 7: a wrong bit
     EXPECT_EQ(RowBits[1][7], 1);
-    EXPECT_EQ(form->FBuffer, PlainBoard()) << "a click hides the frame";
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard()) << "a click hides the frame";
     Key(Qt::Key_8, Qt::KeypadModifier);
     world.Clock.Advance(1);
     EXPECT_EQ(RowKind[0], RowSolved) << "the keypad's 8 completed row 0";
-    EXPECT_EQ(FScore, -50 + 100);
-    EXPECT_EQ(form->FBuffer.pixelColor(78, 264), QColor(0xCC, 0xFF, 0xFF)) << "the frame moved to row 1";
+    EXPECT_EQ(game.Score(), -50 + 100);
+    EXPECT_EQ(form->Board().Buffer().pixelColor(78, 264), QColor(0xCC, 0xFF, 0xFF)) << "the frame moved to row 1";
     Key(Qt::Key_Down);
     Key(Qt::Key_7);
     EXPECT_EQ(RowBits[1][1], 1) << "down stays on row 1: the row below is solved";
@@ -340,25 +348,25 @@ TEST_F(MainFormTest, DigitKeysPlayTheLowestRowAndItsFrameShowsOnlyAfterAKey)
 TEST_F(MainFormTest, PauseCoversTheBoardAndMarksTheCaption)
 {
     PlaceRow(0, 4);
-    game.AddScore(30);
-    form->DrawBoard();
+    game.SetUpCounters({.Score = 30});
+    form->Board().DrawBoard();
     const QString caption = form->windowTitle();
     for (const int pauseKey : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         Key(pauseKey);
         ASSERT_TRUE(game.Paused());
         EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
-        EXPECT_EQ(form->FBuffer, PauseCover());
-        EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+        EXPECT_EQ(form->Board().Buffer(), PauseCover());
+        EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Board().Buffer());
         Key(Qt::Key_6);
         Key(Qt::Key_Up);
         EXPECT_EQ(RowBits[0], TRowBits{}) << "digits do nothing";
-        EXPECT_EQ(form->FBuffer, PauseCover()) << "and show nothing";
+        EXPECT_EQ(form->Board().Buffer(), PauseCover()) << "and show nothing";
         EXPECT_EQ(form->ScoreLabel->text().toStdString(), "Счёт: 30") << "the captions stay";
         EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 0");
         Key(pauseKey);
         EXPECT_FALSE(game.Paused());
         EXPECT_EQ(form->windowTitle(), caption);
-        EXPECT_EQ(form->FBuffer, PlainBoard());
+        EXPECT_EQ(form->Board().Buffer(), PlainBoard());
     }
 }
 
@@ -366,12 +374,12 @@ TEST_F(MainFormTest, TheFrameHidesUnderTheCoverAndTheClickThatResumesLeavesIt)
 {
     PlaceRow(0, 4);
     Key(Qt::Key_Up);
-    const QImage framed = form->FBuffer;
+    const QImage framed = form->Board().Buffer();
     Key(Qt::Key_P);
-    EXPECT_EQ(form->FBuffer, PauseCover()) << "no frame on the cover";
+    EXPECT_EQ(form->Board().Buffer(), PauseCover()) << "no frame on the cover";
     Release(Qt::LeftButton, 100, 350);
     EXPECT_FALSE(game.Paused()) << "a click on the cover resumes";
-    EXPECT_EQ(form->FBuffer, framed) << "and, touching no cell, leaves the frame";
+    EXPECT_EQ(form->Board().Buffer(), framed) << "and, touching no cell, leaves the frame";
 }
 
 TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
@@ -388,11 +396,10 @@ TEST_F(MainFormTest, MinimisingPausesAndRestoringDoesNotResume)
     EXPECT_FALSE(game.Paused());
 }
 
-TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
+TEST_F(MainFormRunning, DesktopKeysOpenTheRulesAndRecordsAndClose)
 {
     THelpForm& help = form->Windows().Help();
     TRecordForm& records = Records();
-    AddTimer.SetEnabled(true);
     world.Clock.Advance(600);
     Key(Qt::Key_P); // the windows open while paused, and the add timer keeps its time through them
     Key(Qt::Key_F1);
@@ -405,7 +412,7 @@ TEST_F(MainFormTest, DesktopKeysOpenTheRulesAndRecordsAndClose)
     help.hide();
     records.hide();
     EXPECT_FALSE(game.Paused());
-    EXPECT_EQ(world.Clock.DueTime(AddTimer), 5600 + 400);
+    EXPECT_EQ(RowDue(), 5600 + 400);
     form->show();
     Key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible()) << "Ctrl+Q closes the main window";
@@ -430,21 +437,24 @@ TEST_F(MainFormTest, CtrlQEndsTheProgram)
 }
 
 // An ended game waits in its dialogs; neither P nor minimising pauses it, so nothing marks the caption.
-TEST_F(MainFormTest, AnEndedGameTakesNoPauseAndItsCaptionStaysPlain)
+TEST_F(MainFormRunning, AnEndedGameTakesNoPauseAndItsCaptionStaysPlain)
 {
-    PlaceRow(0, 4);
-    form->DrawBoard();
+    // A game that enters no table: its end dialog comes at once.
+    game.StartGame({TGameKind::Record, 1}, Now());
     const QString caption = form->windowTitle();
-    const QImage board = form->FBuffer;
-    GameOver = true;
-    Key(Qt::Key_P);
-    form->show();
-    form->showMinimized();
-    EXPECT_FALSE(game.Paused());
-    EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_EQ(form->FBuffer, board) << "no cover";
-    form->showNormal();
-    game.NewGame();
+    world.Modal.Then([&](QDialog&) {
+        const QImage board = form->Board().Buffer();
+        Key(Qt::Key_P);
+        form->show();
+        form->showMinimized();
+        EXPECT_FALSE(game.Paused());
+        EXPECT_EQ(form->windowTitle(), caption);
+        EXPECT_EQ(form->Board().Buffer(), board) << "no cover";
+        form->showNormal();
+        return mrOk;
+    });
+    FillTheBoard();
+    ASSERT_EQ(world.Modal.Shown(), 1);
     EXPECT_EQ(form->windowTitle(), caption) << "the next game starts with the plain caption";
     Key(Qt::Key_P);
     EXPECT_EQ(form->windowTitle(), caption + QStringLiteral(" — пауза"));
@@ -454,10 +464,10 @@ TEST_F(MainFormTest, AClickBesideTheRowsHidesTheFrameToo)
 {
     PlaceRow(0, 4);
     Key(Qt::Key_Up);
-    ASSERT_NE(form->FBuffer, PlainBoard());
+    ASSERT_NE(form->Board().Buffer(), PlainBoard());
     Release(Qt::LeftButton, 100, 20); // the top place, empty
     EXPECT_EQ(RowBits[0], TRowBits{});
-    EXPECT_EQ(form->FBuffer, PlainBoard());
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard());
 }
 
 // The board is drawn again when a solved row leaves, whether or not rows are left on it.
@@ -468,11 +478,11 @@ TEST_F(MainFormTest, ASolvedRowLeavingIsRedrawnAtOnce)
     Release(Qt::LeftButton, 80 + 5 * 53 + 25, 396 - 65 + 31); // bit 2 of row 0
     world.Clock.Advance(1);
     ASSERT_EQ(RowKind[0], RowSolved);
-    EXPECT_EQ(form->FBuffer, PlainBoard()) << "shown green";
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard()) << "shown green";
     world.Clock.Advance(1000);
     ASSERT_EQ(RowTarget[0], 8);
-    EXPECT_EQ(form->FBuffer, PlainBoard()) << "gone from the board, the row of 8 one place lower";
-    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->FBuffer);
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard()) << "gone from the board, the row of 8 one place lower";
+    EXPECT_EQ(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Board().Buffer());
 }
 
 TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
@@ -503,18 +513,18 @@ TEST_F(MainFormTest, KeysDoNothingUnderAModalDialogOrWhenHeldDown)
 }
 
 // A row due while a removal is pending holds nothing up: the close box ends the game at once, paused or not.
-TEST_F(MainFormTest, ClosingWhileARowIsDueClosesAtOnce)
+TEST_F(MainFormRunning, ClosingWhileARowIsDueClosesAtOnce)
 {
     PlaceRow(0, 4);
     PlaceRow(1, 8);
     Key(Qt::Key_6);
     world.Clock.Advance(1); // row 0 solved; it leaves at 1001
     form->show();
-    world.Clock.At(200, [&] { game.AddTimerTimer(&AddTimer); }); // a tick meets the pending removal
-    world.Clock.At(300, [&] { Key(Qt::Key_P); });
+    // Just after the tick at 1 s, which meets the pending removal.
+    world.Clock.At(1000, [&] { Key(Qt::Key_P); });
     world.Clock.Advance(5000);
     EXPECT_TRUE(game.SpawnDue());
-    EXPECT_EQ(FPendingRemovals, 1) << "the removal waits through the pause";
+    EXPECT_EQ(game.RowsLeaving(), 1) << "the removal waits through the pause";
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(world.Clock.Now(), 5001) << "no time passed in the close";
@@ -548,7 +558,7 @@ TEST_F(MainFormTest, AClickOnTheCoverResumesWhatThePlayerPausedAndTogglesNothing
         EXPECT_EQ(RowBits[0], TRowBits{}) << "the click toggles no cell";
         EXPECT_EQ(game.Paused(), c.pausedAfter);
         EXPECT_EQ(form->windowTitle(), c.pausedAfter ? PausedCaption() : plainCaption);
-        EXPECT_EQ(form->FBuffer, c.pausedAfter ? PauseCover() : PlainBoard());
+        EXPECT_EQ(form->Board().Buffer(), c.pausedAfter ? PauseCover() : PlainBoard());
         if (c.pausedAfter) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&help)) << "the window that holds the pause comes to the front";
         }
@@ -585,16 +595,17 @@ TEST_F(MainFormTest, CtrlNF2AndTheCoversLinkOpenTheNewGameWindowWhichHoldsThePau
         EXPECT_EQ(game.Paused(), c.pausedAfter) << "cancelled, the game goes on as it was";
         EXPECT_EQ(RowKind[0], RowActive) << "and the game is the same";
         EXPECT_EQ(RowBits[0], TRowBits{}) << "the link toggled nothing";
-        game.ReleaseEveryPause();
+        for (TPauseHolder holder : {TPauseHolder::Key, TPauseHolder::Minimised, TPauseHolder::Rules,
+                                    TPauseHolder::Records, TPauseHolder::NewGameWindow})
+            game.ReleasePause(holder, Now());
     }
 }
 
-TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
+TEST_F(MainFormRunning, StartingTheChosenGameAbandonsTheOneInPlay)
 {
-    AddTimer.SetEnabled(true);
     PlaceRow(0, 4);
     PlaceRow(1, 8);
-    game.AddScore(70);
+    game.SetUpCounters({.Score = 70});
     Key(Qt::Key_P);
     world.Modal.Then([](QDialog& dialog) {
         auto& chosen = dynamic_cast<TNewGameForm&>(dialog);
@@ -604,13 +615,13 @@ TEST_F(MainFormTest, StartingTheChosenGameAbandonsTheOneInPlay)
     });
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(game.Paused()) << "the chosen game runs";
-    EXPECT_EQ(FOptions, (TGameOptions{TGameKind::Practice, 3}));
-    EXPECT_EQ(FLevel, 3);
-    EXPECT_EQ(FScore, 0);
-    EXPECT_EQ(FRowCount, 1) << "its first row at once";
+    EXPECT_EQ(game.Options(), (TGameOptions{TGameKind::Practice, 3}));
+    EXPECT_EQ(game.Level(), 3);
+    EXPECT_EQ(game.Score(), 0);
+    EXPECT_EQ(game.RowCount(), 1) << "its first row at once";
     EXPECT_EQ(form->LevelLabel->text().toStdString(), "Уровень: 3");
     EXPECT_EQ(form->windowTitle(), plainCaption + QStringLiteral(" — тренировка"));
-    EXPECT_EQ(world.Clock.DueTime(AddTimer), world.Clock.Now() + 5000);
+    EXPECT_EQ(RowDue(), world.Clock.Now() + 5000);
 
     world.Modal.Then([](QDialog& dialog) {
         EXPECT_EQ(dynamic_cast<TNewGameForm&>(dialog).Shown(), (TGameOptions{TGameKind::Practice, 3}));
@@ -636,8 +647,8 @@ TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
         const QImage& wrongTile;
     };
     for (const Case& c : {Case{TGameKind::Record, one}, Case{TGameKind::Practice, wrong}}) {
-        game.StartGame({c.kind, 0});
-        AddTimer.SetEnabled(false);
+        game.StartGame({c.kind, 0}, Now());
+        game.SetUpCounters({.RowsStill = true});
         PlaceRow(0, 0b00100001);
         Release(Qt::LeftButton, 100, 350);               // bit 7: wrong
         Release(Qt::LeftButton, 100 + 53 * 2, 350);      // bit 5: right
@@ -645,33 +656,30 @@ TEST_F(MainFormTest, AWrongOneHasATileOfItsOwnInPracticeOnly)
         EXPECT_EQ(BottomTile(2), one) << "a right 1 keeps its tile";
         EXPECT_EQ(BottomTile(3), LoadBitmapResource(QStringLiteral("IMG0A")));
     }
-    game.StartGame({});
+    game.StartGame({}, Now());
     PlaceRow(0, 0b00100001);
     Release(Qt::LeftButton, 100, 350);
-    EXPECT_EQ(form->FBuffer, PlainBoard()) << "the record game draws only the six tiles";
+    EXPECT_EQ(form->Board().Buffer(), PlainBoard()) << "the record game draws only the six tiles";
 }
 
-TEST_F(MainFormTest, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
+TEST_F(MainFormRunning, TheRulesOpenedEveryTwoSecondsNoLongerHoldRowsBack)
 {
     THelpForm& help = form->Windows().Help();
-    AddTimer.SetEnabled(true);
     world.Clock.Advance(1000);
-    ASSERT_EQ(FRowCount, 1);
+    ASSERT_EQ(game.RowCount(), 1);
     for (int opening = 0; opening < 12; ++opening) {
         form->HelpBtn->click();
         world.Clock.Advance(1000);
         help.OKButtonClick();
         world.Clock.Advance(1000);
     }
-    EXPECT_GE(FRowCount - 1, 2) << "at least two more rows in 24 s at level 0";
+    EXPECT_GE(game.RowCount() - 1, 2) << "at least two more rows in 24 s at level 0";
 }
 
-TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
+TEST_F(MainFormRunning, AnEndedGameIsNeverPausedNorCaptionedSo)
 {
     Records(); // the result goes to a table of the test's own
     form->show();
-    for (int32_t row = 0; row < BoardRows; ++row)
-        PlaceRow(row, 1 << row);
     world.Modal.Then([&](QDialog&) {
         // The dialog's own event loop takes what the window system says of the change meanwhile.
         form->showMinimized();
@@ -682,46 +690,41 @@ TEST_F(MainFormTest, AnEndedGameIsNeverPausedNorCaptionedSo)
         QCoreApplication::processEvents();
         return mrOk;
     });
-    game.AddTimerTimer(&AddTimer);
-    world.Clock.ProcessMessages();
+    FillTheBoard();
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.Modal.Shown() == 1; }, 60000)) << "the table is read first";
-    EXPECT_EQ(FRowCount, 1) << "the next game began";
+    EXPECT_EQ(game.RowCount(), 1) << "the next game began";
     EXPECT_FALSE(game.Paused());
     EXPECT_EQ(form->windowTitle(), plainCaption);
 }
 
 // A fault in the table's work is reported, and the end dialog still comes, its answer kept.
-TEST_F(MainFormTest, AFaultInTheTablesWorkStillLeadsToTheEndDialog)
+TEST_F(MainFormRunning, AFaultInTheTablesWorkStillLeadsToTheEndDialog)
 {
     Records(); // the result goes to a table of the test's own
     for (const auto& [answer, playsOn] : {std::pair{mrOk, true}, {mrCancel, false}}) {
         SCOPED_TRACE(answer);
         world.Errors.clear();
-        for (int32_t row = 0; row < BoardRows; ++row)
-            PlaceRow(row, 1 << row);
-        ArmFault("TRecordForm.AddResult");
+        ArmFault("TRecordsKeeper.AddResult");
         int ends = 0;
         world.Modal.Then([&](QDialog& dialog) {
             ends += dialog.objectName() == QLatin1String("TEndGameForm");
             return answer;
         });
-        game.AddTimerTimer(&AddTimer);
-        world.Clock.ProcessMessages();
-        EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TRecordForm.AddResult"});
+        FillTheBoard();
+        EXPECT_EQ(world.Errors, std::vector<std::string>{"Сбой в TRecordsKeeper.AddResult"});
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(game.GameOver(), !playsOn);
-        EXPECT_EQ(FRowCount, playsOn ? 1 : BoardRows);
+        EXPECT_EQ(game.RowCount(), playsOn ? 1 : BoardRows);
     }
     DisarmFaults();
 }
 
 // The tick that fills the board opens nothing; from then until the end dialog is answered, nothing the player
 // does reaches the game, and no row comes.
-TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
+TEST_F(MainFormRunning, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
 {
     Records(); // the result goes to a table of the test's own
     form->show();
-    AddTimer.SetEnabled(true);
     for (int32_t row = 0; row < BoardRows; ++row)
         PlaceRow(row, 3 << row);
     std::vector<std::string> order;
@@ -744,7 +747,7 @@ TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
         order.push_back(dialog.objectName().toStdString());
         tryEverything();
         world.Clock.Advance(30000); // the dialog stays open a while
-        EXPECT_EQ(world.Clock.DueTime(AddTimer), -1) << "the add timer is held";
+        EXPECT_EQ(RowDue(), -1) << "the add timer is held";
         return mrOk;
     });
     world.Clock.Advance(5000);
@@ -754,10 +757,10 @@ TEST_F(MainFormTest, FromTheFullBoardToTheEndDialogsAnswerNothingReachesTheGame)
     EXPECT_FALSE(game.Paused());
     EXPECT_TRUE(form->isVisible()) << "the close box did nothing";
     EXPECT_FALSE(form->Windows().HelpIfMade() && form->Windows().HelpIfMade()->isVisible());
-    EXPECT_EQ(FRowCount, 1) << "play again: the new game's first row at once";
+    EXPECT_EQ(game.RowCount(), 1) << "play again: the new game's first row at once";
     EXPECT_EQ(RowBits[0], TRowBits{}) << "the click reached no cell";
     const int64_t answered = world.Clock.Now();
-    EXPECT_EQ(world.Clock.DueTime(AddTimer), answered + 5000) << "its second row one interval later";
+    EXPECT_EQ(RowDue(), answered + 5000) << "its second row one interval later";
 }
 
 TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeverEnds)
@@ -769,7 +772,7 @@ TEST_F(MainFormTest, APracticeGameAskedForAtStartFillsTheBoardIn45SecondsAndNeve
     EXPECT_EQ(practice.Game().RowCount(), BoardRows) << "rows at 1, 6, 11, 16, 21 and 26 s";
     EXPECT_EQ(world.Modal.Shown(), 0) << "no end dialog";
     EXPECT_FALSE(practice.Game().GameOver());
-    EXPECT_TRUE(practice.Game().PaceTimer().Enabled());
+    EXPECT_TRUE(practice.Game().NextRowDue().has_value()) << "rows are still paced";
 }
 
 TEST_F(MainFormTest, TheNewGameWindowOffersTheGameAskedForAtStart)

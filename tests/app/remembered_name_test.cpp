@@ -31,10 +31,9 @@ protected:
     {
         ScriptedWorld world;
         TNameForm names;
-        TRecordForm records;
-        records.SetNameForm(names);
+        TRecordsKeeper keeper;
         names.SetNameMemory({RememberedName, RememberName});
-        records.SetRecordPath(Table());
+        keeper.SetPath(Table());
         QString offered;
         world.Modal.Then([&](QDialog& dialog) {
             auto& prompt = dynamic_cast<TNameForm&>(dialog);
@@ -42,7 +41,7 @@ protected:
             prompt.NameEdit->setText(typed);
             return mrOk;
         });
-        AddResultAndWait(records, score);
+        AddResultAndWait(keeper, names, score);
         EXPECT_EQ(world.Modal.Shown(), 1) << "one prompt";
         return offered;
     }

@@ -46,8 +46,8 @@ TEST(TableWait, TheWindowsAreDrawnButTakeNoInputUntilTheTableIsFree)
 
     TMainForm form;
     TRecordForm& records = form.Windows().Records();
-    records.SetRecordPath(table);
-    records.SetLockLimits({std::chrono::milliseconds(60000)});
+    form.Keeper().SetPath(table);
+    form.Keeper().SetLockLimits({std::chrono::milliseconds(60000)});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     PaintCount paints(*form.BoardView);

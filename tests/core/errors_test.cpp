@@ -8,7 +8,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "engine/checked.h"
+#include "base/checked.h"
 #include "tests/support/scripted.h"
 
 namespace {

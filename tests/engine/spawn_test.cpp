@@ -1,9 +1,11 @@
-// Row spawning: draws by level, distinct targets, the rebuild and the level-0 rule.
+// Row spawning: draws by level, distinct targets, the rebuild of the used numbers, the level-0 rule, and the
+// same rows from the same seed.
 #include "tests/engine/engine_fixture.h"
 
 #include <algorithm>
 
 #include "engine/level_table.h"
+#include "engine/random.h"
 
 namespace {
 
@@ -23,30 +25,24 @@ int32_t PeekDraw(uint32_t& seed, int32_t ones)
     return BitsToNumber(bits);
 }
 
-// The fewest and most one-bits of a new target at each level, as the game's rules set them out.
-struct LevelOnes {
-    int32_t level, fewest, most;
-};
-const LevelOnes Levels[] = {
-    {0, 1, 1},  {1, 2, 2},  {2, 2, 2},  {3, 2, 2},  {4, 3, 3},  {5, 3, 3},  {6, 3, 3},  {7, 4, 4},
-    {8, 4, 4},  {9, 4, 4},  {10, 3, 5}, {11, 3, 5}, {12, 3, 5}, {13, 4, 6}, {14, 4, 6}, {15, 4, 6},
-    {16, 5, 7}, {17, 5, 7}, {18, 5, 7}, {19, 3, 7}, {20, 3, 7}, {21, 3, 7}, {22, 3, 7}, {23, 3, 7},
-    {24, 3, 7}, {25, 3, 7}, {26, 3, 7}, {27, 3, 7}, {40, 3, 7},
-};
-
 TEST(LevelTable, OnesForLevelCoversTheLevelsRangeAndDrawsOnlyWhenThereIsAChoice)
 {
-    for (const LevelOnes& l : Levels) {
+    std::vector<TLevelRule> rules(std::begin(LevelRules), std::end(LevelRules));
+    // Beyond the last level the last range holds.
+    rules.push_back({27, 1000, 3, 7});
+    rules.push_back({40, 1000, 3, 7});
+    for (const TLevelRule& rule : rules) {
+        SCOPED_TRACE(rule.Level);
         int32_t lowest = 99, highest = -1;
         for (uint32_t seed = 1; seed < 400; ++seed) {
             TRandom random(seed);
-            const int32_t ones = OnesForLevel(random, l.level);
+            const int32_t ones = OnesForLevel(random, rule.Level);
             lowest = std::min(lowest, ones);
             highest = std::max(highest, ones);
-            ASSERT_EQ(random.RandSeed != seed, l.fewest != l.most) << "level " << l.level;
+            ASSERT_EQ(random.RandSeed != seed, rule.Fewest != rule.Most);
         }
-        EXPECT_EQ(lowest, l.fewest) << "level " << l.level;
-        EXPECT_EQ(highest, l.most) << "level " << l.level;
+        EXPECT_EQ(lowest, rule.Fewest);
+        EXPECT_EQ(highest, rule.Most);
     }
 }
 
@@ -62,32 +58,28 @@ TEST(LevelTable, RandomBetweenCoversItsRangeEvenly)
 
 TEST(LevelTable, Pace)
 {
-    const int32_t expected[] = {5000,  10000, 7000, 5000, 10000, 7000, 5000, 10000, 7000, 5000,
-                                10000, 7000,  5000, 10000, 7000, 5000, 10000, 7000, 5000, 4000,
-                                4000,  3000,  3000, 2000, 2000,  1000, 1000};
-    for (int32_t level = 0; level <= 26; ++level)
-        EXPECT_EQ(PaceForLevel(level), expected[level]) << level;
+    for (const TLevelRule& rule : LevelRules)
+        EXPECT_EQ(PaceForLevel(rule.Level), rule.Pace) << rule.Level;
 }
 
 class SpawnTest : public EngineTest {};
 
 TEST_F(SpawnTest, TargetsFollowTheLevelAndStayDistinct)
 {
-    for (const auto& [level, fewest, most] : Levels) {
+    for (const TLevelRule& rule : LevelRules) {
+        SCOPED_TRACE(rule.Level);
         for (int round = 0; round < 40; ++round) {
-            game->NewGame();
-            game->FLevel = level;
-            for (int r = 0; r < 6; ++r)
-                game->SpawnRow();
-            ASSERT_EQ(game->FRowCount, 6);
-            for (int32_t r = 0; r < 6; ++r) {
-                ASSERT_EQ(RowKind[r], RowActive);
-                ASSERT_GE(OneBits(RowTarget[r]), fewest) << level;
-                ASSERT_LE(OneBits(RowTarget[r]), most) << level;
-                ASSERT_TRUE(UsedNumbers.Contains(RowTarget[r]));
-                ASSERT_EQ(BitsToNumber(RowBits[r]), 0);
+            Start(Record(rule.Level));
+            while (game.RowCount() < BoardRows)
+                At(*game.NextRowDue());
+            for (int32_t r = 0; r < BoardRows; ++r) {
+                ASSERT_EQ(Board().RowKind[r], RowActive);
+                ASSERT_GE(OneBits(Board().RowTarget[r]), rule.Fewest);
+                ASSERT_LE(OneBits(Board().RowTarget[r]), rule.Most);
+                ASSERT_TRUE(Board().UsedNumbers.Contains(Board().RowTarget[r]));
+                ASSERT_EQ(BitsToNumber(Board().RowBits[r]), 0);
                 for (int32_t s = 0; s < r; ++s)
-                    ASSERT_NE(RowTarget[r], RowTarget[s]) << "level " << level;
+                    ASSERT_NE(Board().RowTarget[r], Board().RowTarget[s]);
             }
         }
     }
@@ -95,15 +87,15 @@ TEST_F(SpawnTest, TargetsFollowTheLevelAndStayDistinct)
 
 TEST_F(SpawnTest, NewRowTakesTheLowestFreePlace)
 {
-    PlaceRow(0, 1);
-    PlaceRow(1, 2);
-    PlaceRow(2, 4);
-    game->FRowCount = 3;
-    game->SpawnRow();
-    EXPECT_EQ(RowKind[3], RowActive);
-    EXPECT_EQ(RowKind[4], RowEmpty);
-    EXPECT_EQ(game->FRowCount, 4);
-    EXPECT_GE(game->Draws, 2);
+    Place(0, 1);
+    Place(1, 2);
+    Place(2, 4);
+    told.Clear();
+    At(1000);
+    EXPECT_EQ(Board().RowKind[3], RowActive);
+    EXPECT_EQ(Board().RowKind[4], RowEmpty);
+    EXPECT_EQ(game.RowCount(), 4);
+    EXPECT_EQ(told.Events, (std::vector<std::string>{"Board", "Arrived 3", "NextDue 6000"}));
 }
 
 TEST_F(SpawnTest, LevelZeroAcceptsAUsedDrawOnlyOnceAllEightAreUsed)
@@ -113,22 +105,24 @@ TEST_F(SpawnTest, LevelZeroAcceptsAUsedDrawOnlyOnceAllEightAreUsed)
         bool oneAttempt;
     };
     for (const Case c : {Case{7, false}, Case{8, true}}) {
-        game->NewGame();
-        for (int32_t k = 0; k < c.used; ++k)
-            UsedNumbers.Include(1 << k);
-        PlaceRow(0, 1);
+        SCOPED_TRACE(c.used);
+        game.NewGame(now);
+        // Each number in turn on the bottom row: handed out, and the last of them, 1, stays.
+        for (int32_t k = c.used - 1; k >= 0; --k)
+            Place(0, 1 << k);
         // A seed whose first draw is one of the handed-out numbers.
         uint32_t seed = 1, after = 0;
         int32_t first = 0;
         do {
-            RandSeed = ++seed;
+            game.Random().RandSeed = ++seed;
             after = seed;
             first = PeekDraw(after, 1);
-        } while (!UsedNumbers.Contains(first));
-        game->SpawnRow();
-        EXPECT_EQ(RandSeed == after, c.oneAttempt) << c.used << " used";
+        } while (!Board().UsedNumbers.Contains(first));
+        At(*game.NextRowDue());
+        ASSERT_EQ(game.RowCount(), 2);
+        EXPECT_EQ(game.Random().RandSeed == after, c.oneAttempt);
         if (c.oneAttempt) {
-            EXPECT_EQ(RowTarget[1], first);
+            EXPECT_EQ(Board().RowTarget[1], first);
         }
     }
 }
@@ -139,18 +133,17 @@ TEST_F(SpawnTest, TheCountOfOneBitsIsDrawnAgainForEveryAttempt)
     // is rejected, and a fresh count lets the next attempt have 4 or 5.
     int firstWasThree = 0, laterHadMore = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-        game->NewGame();
-        game->FLevel = 10;
-        for (int32_t n = 1; n <= 254; ++n)
-            if (OneBits(n) == 3)
-                UsedNumbers.Include(n);
         TRandom peek(seed);
         if (OnesForLevel(peek, 10) != 3)
             continue;
         ++firstWasThree;
-        RandSeed = seed;
-        game->SpawnRow();
-        laterHadMore += OneBits(RowTarget[0]) > 3;
+        Start(Record(10));
+        for (int32_t n = 1; n <= 254; ++n)
+            if (OneBits(n) == 3)
+                Place(0, n);
+        game.Random().RandSeed = seed;
+        At(*game.NextRowDue());
+        laterHadMore += OneBits(Board().RowTarget[1]) > 3;
     }
     ASSERT_GT(firstWasThree, 20);
     EXPECT_GT(laterHadMore, firstWasThree / 3);
@@ -158,33 +151,47 @@ TEST_F(SpawnTest, TheCountOfOneBitsIsDrawnAgainForEveryAttempt)
 
 TEST_F(SpawnTest, TwoRejectedDrawsRebuildTheUsedSetFromTheBoard)
 {
-    game->FLevel = 1;
-    uint32_t seed = RandSeed;
-    const int32_t first = PeekDraw(seed, 2);
-    int32_t second = PeekDraw(seed, 2);
-    UsedNumbers.Include(first);
-    UsedNumbers.Include(second);
-    UsedNumbers.Include(3 * 64); // handed out earlier, no longer on the board
-    PlaceRow(0, 5);
-    const int32_t third = PeekDraw(seed, 2);
+    Start(Record(1));
+    const uint32_t seed = game.Random().RandSeed;
+    uint32_t draws = seed;
+    const int32_t first = PeekDraw(draws, 2);
+    const int32_t second = PeekDraw(draws, 2);
+    const int32_t third = PeekDraw(draws, 2);
     ASSERT_NE(third, 5) << "the fixed seed must not draw the board's own target third";
-    game->SpawnRow();
-    EXPECT_EQ(RowTarget[1], third);
-    EXPECT_EQ(CountUsed(UsedNumbers), 2);
-    EXPECT_TRUE(UsedNumbers.Contains(5));
-    EXPECT_TRUE(UsedNumbers.Contains(third));
+    // Handed out on the bottom row in turn, 3 * 64 among them, which is no longer on the board; 5 stays.
+    for (const int32_t target : {first, second, 3 * 64, 5})
+        Place(0, target);
+    At(*game.NextRowDue());
+    EXPECT_EQ(game.Random().RandSeed, draws);
+    EXPECT_EQ(Board().RowTarget[1], third);
+    EXPECT_EQ(CountUsed(Board().UsedNumbers), 2);
+    EXPECT_TRUE(Board().UsedNumbers.Contains(5));
+    EXPECT_TRUE(Board().UsedNumbers.Contains(third));
 }
 
-TEST_F(SpawnTest, FullBoardWithoutPendingRemovalEndsTheGame)
+TEST(Seeds, TheSameSeedAndTheSameCommandsGiveTheSameGame)
 {
-    for (int32_t r = 0; r < 6; ++r)
-        PlaceRow(r, 1 << r);
-    game->SpawnRow();
-    EXPECT_TRUE(GameOver);
-    EXPECT_EQ(game->EndDialogs, 0) << "the end comes after the spawn has returned";
-    world.Clock.ProcessMessages();
-    EXPECT_EQ(game->EndDialogs, 1);
-    EXPECT_TRUE(game->Closed);
+    struct TPlayed {
+        std::vector<std::string> events;
+        TBoard board;
+    };
+    const auto play = [](uint32_t seed) {
+        TGameEngine game;
+        TRecorder told(game);
+        game.Subscribe(told);
+        game.Random().RandSeed = seed;
+        game.NewGame(0);
+        for (TMs now = 1000; now <= 30000; now += 1000) {
+            game.Advance(now);
+            // Toggles the low cell of the bottom row each second: some solve it, some cost points.
+            game.ToggleCell(0, 0, now);
+        }
+        return TPlayed{told.Events, game.Board()};
+    };
+    const TPlayed once = play(7), again = play(7), other = play(8);
+    EXPECT_EQ(once.events, again.events);
+    EXPECT_EQ(once.board.RowTarget, again.board.RowTarget);
+    EXPECT_NE(once.board.RowTarget, other.board.RowTarget);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ protected:
     void SetUp() override
     {
         Main.Windows().MakeAll();
-        Main.Windows().Records().SetRecordPath(Folder.filePath(QStringLiteral("zelmar.dat")));
+        Main.Keeper().SetPath(Folder.filePath(QStringLiteral("zelmar.dat")));
         ShowRecordsAndWait(Main.Windows().Records());
         for (QWidget* window : std::initializer_list<QWidget*>{&Main, &Main.Windows().EndGame(), &Main.Windows().Help(),
                                                               &Main.Windows().Records(), &Main.Windows().Name(),
@@ -281,9 +281,8 @@ TEST_F(WindowsInEnglish, QtsOwnWordsAreEnglish)
 // A message box of the game, in English.
 TEST_F(WindowsInEnglish, TheMessageThatAResultWasNotKept)
 {
-    TRecordForm& records = Main.Windows().Records();
     const QString table = Folder.filePath(QStringLiteral("missing/zelmar.dat"));
-    records.SetRecordPlaceSource([table] { return ClassRecordPlace(table); });
+    Main.Keeper().SetPlaceSource([table] { return ClassRecordPlace(table); });
     QString caption, sentence;
     World.Modal.Then([&](QDialog& dialog) {
         auto& box = dynamic_cast<QMessageBox&>(dialog);
@@ -291,7 +290,7 @@ TEST_F(WindowsInEnglish, TheMessageThatAResultWasNotKept)
         sentence = box.text();
         return mrOk;
     });
-    AddResultAndWait(records, 20000);
+    AddResultAndWait(Main.Keeper(), Main.Windows().Name(), 20000);
     EXPECT_EQ(caption.toStdString(), "Result not saved");
     EXPECT_EQ(sentence.toStdString(),
               QStringLiteral("The folder of the record table “%1” named in the setting Records/Table does not exist.")

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/private_mounts.h"
 #include "tests/records/records_support.h"
 #include "tests/support/native_path.h"
@@ -70,8 +70,8 @@ TEST(RecordFullDisk, ARealFullDiskIsToldInItsOwnWordsAndTheTableStaysWhole)
         ASSERT_TRUE(FillTheDisk(filler));
 
         ScriptedWorld world;
-        TRecordForm form;
-        form.SetRecordPath(table);
+        TResultDesk form;
+        form.Keeper.SetPath(table);
         // A name of more than a page, so that the table needs a page the disk has not got.
         world.Modal.Then(TypedName(QString(5000, QChar(u'я'))));
         QString told;

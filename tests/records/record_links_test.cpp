@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
@@ -108,8 +108,8 @@ TEST(RecordLinks, RootNeverFollowsALinkPlantedInAFolderOthersMayWrite)
         const std::string tableBytes = ReadBytes(table);
 
         ScriptedWorld world;
-        TRecordForm form;
-        form.SetRecordPath(table);
+        TResultDesk form;
+        form.Keeper.SetPath(table);
         QString told;
         world.Modal.Then(c.outcome == Refused ? Told(told) : TypedName(QStringLiteral("Root")));
         AddResultAndWait(form, 20000);

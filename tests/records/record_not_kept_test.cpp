@@ -13,7 +13,7 @@
 
 #include "app/class_table.h"
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
@@ -172,8 +172,8 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         const std::string bytes = RegularBytes(scene.Table);
         const QStringList contents = Contents(dir.path());
         ScriptedWorld world;
-        TRecordForm form;
-        form.SetRecordPlace(scene.Place ? *scene.Place : ClassRecordPlace(scene.Table));
+        TResultDesk form;
+        form.Keeper.SetPlace(scene.Place ? *scene.Place : ClassRecordPlace(scene.Table));
         QString told;
         if (c.prompt) {
             world.Modal.Then([&](QDialog& dialog) {
@@ -190,7 +190,7 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         });
         AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
-        EXPECT_EQ(told, NotKeptSentence(c.why, form.RecordPath()));
+        EXPECT_EQ(told, NotKeptSentence(c.why, form.Keeper.Place().Path));
         if (!scene.NoHome) {
             EXPECT_TRUE(told.contains(scene.Table)) << told.toStdString();
         }
@@ -245,12 +245,12 @@ TEST(RecordNotKept, AResultBelowTheTableOrAViewOfTheTableTellsNothing)
     ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     ScriptedWorld world;
-    TRecordForm form;
-    form.SetRecordPath(path);
+    TResultDesk form;
+    form.Keeper.SetPath(path);
     AddResultAndWait(form, 100);
-    ShowRecordsAndWait(form);
+    ShowRecordsAndWait(form.Window());
     EXPECT_EQ(world.Modal.Shown(), 0);
-    EXPECT_EQ(form.Records(), DefaultRecords());
+    EXPECT_EQ(form.Keeper.Lines(), DefaultRecords());
 }
 
 TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
@@ -267,9 +267,9 @@ TEST(RecordNotKept, AResultOutrankedWhileItsPromptWasOpenTellsNothing)
         EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
         return TypedName(QStringLiteral("Slow"))(dialog);
     });
-    TRecordForm form;
-    form.SetRecordPath(path);
+    TResultDesk form;
+    form.Keeper.SetPath(path);
     AddResultAndWait(form, 20000);
     EXPECT_EQ(world.Modal.Shown(), 1) << "the prompt, and no message after it: ranking below ten is no loss";
-    EXPECT_EQ(form.Records(), better);
+    EXPECT_EQ(form.Keeper.Lines(), better);
 }

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
 #include "tests/support/ordinary_user.h"
@@ -62,8 +62,8 @@ TEST(RecordPermissions, ATableIsKeptOrChangedAsItsFileAndFolderAllow)
             world.Modal.Then(Told(told));
         else
             world.Modal.Then(TypedName(QStringLiteral("Pupil")));
-        TRecordForm form;
-        form.SetRecordPath(path);
+        TResultDesk form;
+        form.Keeper.SetPath(path);
         // Above every line of the default table too, so that ranking against the defaults would store it.
         AddResultAndWait(form, 20000);
 
@@ -93,10 +93,10 @@ TEST(RecordPermissions, ShowingAnUnreadableTableShowsTheDefaultsAndWritesNothing
     const std::string before = ReadBytes(path);
     ASSERT_TRUE(QFile::setPermissions(path, WriteOnly));
     ScriptedWorld world;
-    TRecordForm form;
-    form.SetRecordPath(path);
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), DefaultRecords());
+    TResultDesk form;
+    form.Keeper.SetPath(path);
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), DefaultRecords());
     ASSERT_TRUE(QFile::setPermissions(path, ReadWrite));
     EXPECT_EQ(ReadBytes(path), before);
 }
@@ -130,8 +130,8 @@ TEST(RecordPermissions, AChangedTableKeepsItsModeAndEndsWhereItsLinesEnd)
 
         ScriptedWorld world;
         world.Modal.Then(TypedName(QStringLiteral("New")));
-        TRecordForm form;
-        form.SetRecordPath(path);
+        TResultDesk form;
+        form.Keeper.SetPath(path);
         AddResultAndWait(form, 20000);
 
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));

@@ -7,7 +7,7 @@
 #include <QSettings>
 
 #include "app/class_table.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "records/record_place.h"
 #include "records/table_store.h"
 #include "tests/records/records_support.h"
@@ -63,19 +63,19 @@ TEST_F(UserPlace, WithNoHomeThereIsNoTableRatherThanOneInASystemFolder)
     ScopedEnv noHome("HOME", nullptr);
     const TRecordPlace place = UserRecordPlace();
     EXPECT_TRUE(place.Path.isEmpty()) << place.Path.toStdString();
-    TRecordForm form;
-    form.SetRecordPlace(place);
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), DefaultRecords());
+    TResultDesk form;
+    form.Keeper.SetPlace(place);
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), DefaultRecords());
     EXPECT_EQ(ReadRecordTable(place).Trouble, TNotKept::NoHome);
 }
 
 TEST_F(UserPlace, TheFirstUseCreatesTheFoldersAndTheDefaultTable)
 {
-    TRecordForm form;
-    form.SetRecordPlace(Place());
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), DefaultRecords());
+    TResultDesk form;
+    form.Keeper.SetPlace(Place());
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), DefaultRecords());
     EXPECT_EQ(QFileInfo(Place().Path).size(), 150);
     EXPECT_FALSE(QFileInfo::exists(Place().StartingTable));
 }
@@ -85,17 +85,17 @@ TEST_F(UserPlace, ANewUserStartsFromACopyOfTheStartingTableWhichStaysUntouched)
     const TRecordLines start{"  900 Class", "  500 Teacher"};
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, start));
     const std::string startBytes = ReadBytes(Place().StartingTable);
-    TRecordForm form;
-    form.SetRecordPlace(Place());
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), start);
+    TResultDesk form;
+    form.Keeper.SetPlace(Place());
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), start);
     EXPECT_EQ(ReadBytes(Place().Path), startBytes);
 
     // From now on the user's own table counts, whatever becomes of the starting one.
     ASSERT_TRUE(SaveRecordFile(Place().Path, {"  100 Own"}));
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  999 Changed"}));
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), TRecordLines{"  100 Own"});
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), TRecordLines{"  100 Own"});
 }
 
 TEST_F(UserPlace, AStartingTableThatCannotBeReadGivesTheDefaults)
@@ -115,8 +115,8 @@ TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
     const TTableOutcome table = ReadRecordTable(Place());
     EXPECT_EQ(table.Trouble, TNotKept::NotAFile);
     EXPECT_EQ(table.Lines, DefaultRecords());
-    TRecordForm form;
-    form.SetRecordPlace(Place());
+    TResultDesk form;
+    form.Keeper.SetPlace(Place());
     QString told;
     World.Modal.Then(Told(told));
     AddResultAndWait(form, 20000);
@@ -129,10 +129,10 @@ TEST_F(UserPlace, ADataFolderBlockedByAFileFailsQuietly)
 {
     ASSERT_TRUE(QDir().mkpath(DataHome()));
     WriteBytes(QFileInfo(Place().Path).absolutePath(), "not a folder");
-    TRecordForm form;
-    form.SetRecordPlace(Place());
-    ShowRecordsAndWait(form);
-    EXPECT_EQ(form.Records(), DefaultRecords());
+    TResultDesk form;
+    form.Keeper.SetPlace(Place());
+    ShowRecordsAndWait(form.Window());
+    EXPECT_EQ(form.Keeper.Lines(), DefaultRecords());
     EXPECT_EQ(ReadBytes(QFileInfo(Place().Path).absolutePath()), "not a folder");
     EXPECT_TRUE(World.Errors.empty());
 }
@@ -173,16 +173,16 @@ TEST_F(UserPlace, AClassTableNamedInTheSystemSettingsGoesBeforeEitherPlace)
 TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
 {
     int asked = 0;
-    TRecordForm form;
-    form.SetRecordPlaceSource([&] {
+    TResultDesk form;
+    form.Keeper.SetPlaceSource([&] {
         ++asked;
         return Place();
     });
     EXPECT_EQ(asked, 0);
-    ShowRecordsAndWait(form);
-    form.LoadRecords();
+    ShowRecordsAndWait(form.Window());
+    form.Keeper.Load();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(form.RecordPath(), Place().Path);
+    EXPECT_EQ(form.Keeper.Place().Path, Place().Path);
 }
 
 // Only an administrator names the class table: a user's own settings cannot move the table elsewhere.

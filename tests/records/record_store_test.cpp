@@ -15,7 +15,7 @@
 
 #include "engine/random.h"
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         RecordFolder::SetUp();
-        Form.SetRecordPath(Path());
-        Form.SetGenerator(Game);
+        Form.Keeper.SetPath(Path());
+        Form.Keeper.SetGenerator(Game);
     }
 
     // Everything in the folder but the table itself: a save must leave no temporary file behind.
@@ -49,15 +49,15 @@ protected:
 
     ScriptedWorld World;
     TRandom Game;
-    TRecordForm Form;
+    TResultDesk Form;
 };
 
 } // namespace
 
 TEST_F(RecordStore, NoFileGivesTheDefaultsAndCreatesA150ByteFile)
 {
-    Form.LoadRecords();
-    EXPECT_EQ(Form.Records(), DefaultRecords());
+    Form.Keeper.Load();
+    EXPECT_EQ(Form.Keeper.Lines(), DefaultRecords());
     EXPECT_EQ(QFileInfo(Path()).size(), 150);
     EXPECT_EQ(FileText(), JoinRecords(DefaultRecords()));
     EXPECT_TRUE(Leftovers().isEmpty());
@@ -65,7 +65,7 @@ TEST_F(RecordStore, NoFileGivesTheDefaultsAndCreatesA150ByteFile)
 
 TEST_F(RecordStore, TheFileIsScrambledOnDisk)
 {
-    Form.LoadRecords();
+    Form.Keeper.Load();
     EXPECT_NE(ReadBytes(Path()), JoinRecords(DefaultRecords()));
 }
 
@@ -85,8 +85,8 @@ TEST_F(RecordStore, ContentLoadsUnchangedAndIsWrittenBackByteForByte)
         SCOPED_TRACE(c.what);
         WriteText(c.text);
         const std::string before = ReadBytes(Path());
-        Form.LoadRecords();
-        EXPECT_EQ(Form.Records(), c.lines);
+        Form.Keeper.Load();
+        EXPECT_EQ(Form.Keeper.Lines(), c.lines);
         EXPECT_EQ(ReadBytes(Path()), before);
     }
 }
@@ -97,8 +97,8 @@ TEST_F(RecordStore, MoreThanTenLinesAllLoad)
     for (int i = 0; i < 25; ++i)
         lines.push_back(RecordLine(1000 - i, "n" + std::to_string(i)));
     WriteLines(lines);
-    Form.LoadRecords();
-    EXPECT_EQ(Form.Records(), lines);
+    Form.Keeper.Load();
+    EXPECT_EQ(Form.Keeper.Lines(), lines);
     EXPECT_EQ(FileText(), JoinRecords(lines));
 }
 
@@ -109,8 +109,8 @@ TEST_F(RecordStore, ASavedTableLoadsBackToTheSameLinesAndBytes)
     lines.push_back("");
     ASSERT_TRUE(SaveRecordFile(Path(), lines));
     const std::string saved = ReadBytes(Path());
-    Form.LoadRecords();
-    EXPECT_EQ(Form.Records(), lines);
+    Form.Keeper.Load();
+    EXPECT_EQ(Form.Keeper.Lines(), lines);
     EXPECT_EQ(ReadBytes(Path()), saved);
 }
 
@@ -118,10 +118,10 @@ TEST_F(RecordStore, TheGeneratorStandsOneDrawPerSavedByteAfterTheSeed)
 {
     WriteText("  100 a\r\n   50 b");
     Game.RandSeed = 777;
-    Form.LoadRecords();
+    Form.Keeper.Load();
     const uint32_t afterLoad = Game.RandSeed;
     Game.RandSeed = 777;
-    Form.SaveRecords();
+    Form.Keeper.Save();
     const uint32_t afterSave = Game.RandSeed;
     EXPECT_EQ(afterLoad, StateAfterDraws(16));
     EXPECT_EQ(afterSave, StateAfterDraws(16));
@@ -137,8 +137,8 @@ TEST_F(RecordStore, RandomBytesOfAnyLengthLoadWithoutHarm)
         for (char& c : bytes)
             c = static_cast<char>(byte(rng));
         WriteBytes(Path(), bytes);
-        Form.LoadRecords();
-        EXPECT_FALSE(Form.Records().empty());
+        Form.Keeper.Load();
+        EXPECT_FALSE(Form.Keeper.Lines().empty());
         EXPECT_EQ(ReadBytes(Path()), bytes) << size;
     }
     EXPECT_TRUE(World.Errors.empty());
@@ -148,13 +148,13 @@ TEST_F(RecordStore, AFolderInPlaceOfTheFileGivesTheDefaultsAndStaysUntouched)
 {
     ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("zelmar.dat/inner")));
     WriteBytes(Path() + QStringLiteral("/inner/keep.txt"), "keep");
-    Form.LoadRecords();
-    EXPECT_EQ(Form.Records(), DefaultRecords());
+    Form.Keeper.Load();
+    EXPECT_EQ(Form.Keeper.Lines(), DefaultRecords());
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_EQ(ReadBytes(Path() + QStringLiteral("/inner/keep.txt")), "keep");
     EXPECT_TRUE(Leftovers().isEmpty());
 
-    Form.SaveRecords();
+    Form.Keeper.Save();
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_TRUE(World.Errors.empty());
@@ -163,8 +163,8 @@ TEST_F(RecordStore, AFolderInPlaceOfTheFileGivesTheDefaultsAndStaysUntouched)
 TEST_F(RecordStore, APipeInPlaceOfTheFileIsUnreadableAndDoesNotBlock)
 {
     ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
-    Form.LoadRecords();
-    EXPECT_EQ(Form.Records(), DefaultRecords());
+    Form.Keeper.Load();
+    EXPECT_EQ(Form.Keeper.Lines(), DefaultRecords());
     EXPECT_FALSE(QFileInfo(Path()).isFile());
 }
 
@@ -173,7 +173,7 @@ TEST_F(RecordStore, AnUnreadableTableIsNotReplacedByTheDefaults)
     // Root reads any file, so a folder stands for the unreadable table; the load must not write.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
     Game.RandSeed = 4242;
-    Form.LoadRecords();
+    Form.Keeper.Load();
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     // The generator stands where the skipped save of the defaults would have left it.
     EXPECT_EQ(Game.RandSeed, StateAfterDraws(150));
@@ -185,9 +185,9 @@ TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
     for (const QString& path : {Dir.filePath(QStringLiteral("missing/zelmar.dat")),
                                 Dir.filePath(QStringLiteral("plain/zelmar.dat"))}) {
         SCOPED_TRACE(path.toStdString());
-        Form.SetRecordPath(path);
-        Form.LoadRecords();
-        EXPECT_EQ(Form.Records(), DefaultRecords());
+        Form.Keeper.SetPath(path);
+        Form.Keeper.Load();
+        EXPECT_EQ(Form.Keeper.Lines(), DefaultRecords());
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     EXPECT_EQ(ReadBytes(Dir.filePath(QStringLiteral("plain"))), "x");
@@ -196,7 +196,7 @@ TEST_F(RecordStore, ASaveIntoAMissingOrBlockedFolderFailsQuietly)
 
 TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
 {
-    Form.LoadRecords();
+    Form.Keeper.Load();
     const std::string old = ReadBytes(Path());
     World.Modal.Then([](QDialog& dialog) {
         static_cast<TNameForm&>(dialog).NameEdit->setText(QString(5000, QChar(u'я')));
@@ -207,8 +207,8 @@ TEST_F(RecordStore, AFailedWriteLeavesTheOldFileWholeAndTheListAsItWas)
         AddResultAndWait(Form, 20000);
     }
     EXPECT_EQ(ReadBytes(Path()), old);
-    ASSERT_EQ(Form.Records().size(), 10u);
-    EXPECT_EQ(Form.Records()[0].size(), 6u + 5000u);
+    ASSERT_EQ(Form.Keeper.Lines().size(), 10u);
+    EXPECT_EQ(Form.Keeper.Lines()[0].size(), 6u + 5000u);
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_TRUE(World.Errors.empty());
 }
@@ -221,9 +221,9 @@ TEST_F(RecordStore, AMegabyteOfShortLinesLoadsAndSavesByteForByte)
     for (int i = 0; text.size() + 16 < RecordFileCap; ++i)
         text += RecordLine(i % 20000, "abc") + "\r\n";
     WriteText(text);
-    Form.LoadRecords();
-    EXPECT_EQ(JoinRecords(Form.Records()), text);
-    Form.SaveRecords();
+    Form.Keeper.Load();
+    EXPECT_EQ(JoinRecords(Form.Keeper.Lines()), text);
+    Form.Keeper.Save();
     EXPECT_EQ(FileText(), text);
 }
 
@@ -255,8 +255,8 @@ TEST_F(RecordStore, AFileOverTheCapIsNeitherReadNorTouchedAndTheDefaultsAreShown
         getrusage(RUSAGE_SELF, &usage);
         const long peakBefore = usage.ru_maxrss;
 
-        ShowRecordsAndWait(Form);
-        Form.grab();
+        ShowRecordsAndWait(Form.Window());
+        Form.Window().grab();
         QString told;
         if (!c.readable)
             World.Modal.Then(Told(told));
@@ -271,10 +271,10 @@ TEST_F(RecordStore, AFileOverTheCapIsNeitherReadNorTouchedAndTheDefaultsAreShown
         EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
         EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         if (c.readable) {
-            EXPECT_EQ(Form.Records(), TRecordLines{std::string(RecordFileCap, 'x')});
+            EXPECT_EQ(Form.Keeper.Lines(), TRecordLines{std::string(RecordFileCap, 'x')});
         } else {
-            EXPECT_EQ(Form.Records(), DefaultRecords());
-            EXPECT_EQ(Form.RecordLabel->text(), Readable(DefaultRecords()).join(QStringLiteral("\r\n")));
+            EXPECT_EQ(Form.Keeper.Lines(), DefaultRecords());
+            EXPECT_EQ(Form.Window().RecordLabel->text(), Readable(DefaultRecords()).join(QStringLiteral("\r\n")));
             EXPECT_EQ(told, NotKeptSentence(TNotKept::Unreadable, Path()));
         }
         World.Modal = ScriptedModalRunner();
@@ -283,7 +283,7 @@ TEST_F(RecordStore, AFileOverTheCapIsNeitherReadNorTouchedAndTheDefaultsAreShown
 
 TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingElse)
 {
-    Form.LoadRecords();
+    Form.Keeper.Load();
     const auto make = [this](const QString& name, int ageSeconds) {
         WriteBytes(Dir.filePath(name), "left");
         const timespec times[2] = {{time(nullptr) - ageSeconds, 0}, {time(nullptr) - ageSeconds, 0}};
@@ -310,7 +310,7 @@ TEST_F(RecordStore, ASaveRemovesTheOldTemporaryFilesOfItsOwnPatternAndNothingEls
         kept.sort();
     }
 
-    Form.LoadRecords();
+    Form.Keeper.Load();
     EXPECT_EQ(Leftovers().size(), kept.size() + 1) << "a load that writes nothing removes nothing";
     World.Modal.Then(TypedName(QStringLiteral("x")));
     AddResultAndWait(Form, 20000);

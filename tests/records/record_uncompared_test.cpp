@@ -9,7 +9,7 @@
 #include <functional>
 #include <unistd.h>
 
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
@@ -66,9 +66,9 @@ TEST(RecordUncompared, WithoutTheTableEveryScoreIsToldAndNoNameIsAsked)
             const HeldTable other(table, c.why == TNotKept::NoLock);
             ASSERT_EQ(other.Held, c.why == TNotKept::NoLock);
             ScriptedWorld world;
-            TRecordForm form;
-            form.SetRecordPath(table);
-            form.SetLockLimits({std::chrono::milliseconds(200)});
+            TResultDesk form;
+            form.Keeper.SetPath(table);
+            form.Keeper.SetLockLimits({std::chrono::milliseconds(200)});
             QString told;
             world.Modal.Then(Told(told));
             AddResultAndWait(form, score);
@@ -77,9 +77,9 @@ TEST(RecordUncompared, WithoutTheTableEveryScoreIsToldAndNoNameIsAsked)
         }
 }
 
-// A window that goes while another game holds the table waits for its worker and answers nothing: the game
+// A keeper that goes while another game holds the table waits for its worker and answers nothing: the game
 // it would answer is going too, and its end dialog would open over windows that are gone.
-TEST(RecordUncompared, AWindowThatGoesWhileItWaitsAnswersNothing)
+TEST(RecordUncompared, AKeeperThatGoesWhileItWaitsAnswersNothing)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("zelmar.dat"));
@@ -89,10 +89,10 @@ TEST(RecordUncompared, AWindowThatGoesWhileItWaitsAnswersNothing)
     ScriptedWorld world;
     bool answered = false;
     {
-        TRecordForm form;
-        form.SetRecordPath(table);
-        form.SetLockLimits({std::chrono::milliseconds(200)});
-        form.AddResult(20000, [&answered] { answered = true; });
+        TRecordsKeeper keeper;
+        keeper.SetPath(table);
+        keeper.SetLockLimits({std::chrono::milliseconds(200)});
+        keeper.AddResult(20000, [] { return std::string("x"); }, [&answered](const TResultOutcome&) { answered = true; });
     }
     EXPECT_FALSE(answered);
     EXPECT_EQ(world.Modal.Shown(), 0);

@@ -17,7 +17,7 @@
 
 #include "app/class_table.h"
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "records/table_lock.h"
 #include "core/modal.h"
 #include "records/table_store.h"
@@ -87,13 +87,13 @@ void AddOne()
 {
     TAnswering answering;
     SetModalRunner(&answering);
-    TRecordForm form;
+    TResultDesk form;
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
-        form.SetRecordPlaceSource([] { return ProgramRecordPlace(true); });
+        form.Keeper.SetPlaceSource([] { return ProgramRecordPlace(true); });
     else
-        form.SetRecordPath(table);
-    form.SetLockLimits(Limits());
+        form.Keeper.SetPath(table);
+    form.Keeper.SetLockLimits(Limits());
     ResetPeak();
     const long before = PeakKib();
     QElapsedTimer took;

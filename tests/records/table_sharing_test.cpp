@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/name_form.h"
-#include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/ordinary_user.h"
@@ -231,18 +231,18 @@ TEST(TableSharing, AStalledGameIsWaitedForAndAKilledOneIsTakenOverAtOnce)
             holder.Kill();
 
         ScriptedWorld world;
-        TRecordForm form;
-        form.SetRecordPath(path);
+        TResultDesk form;
+        form.Keeper.SetPath(path);
         // A killed game's lock goes with it; waiting out a long limit would show as a refusal below.
         TLockLimits limits;
         limits.Wait = std::chrono::milliseconds(c.killed ? 60000 : 1500);
-        form.SetLockLimits(limits);
+        form.Keeper.SetLockLimits(limits);
         QString told;
         world.Modal.Then(c.killed ? TypedName(QStringLiteral("After")) : Told(told));
         AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);
         if (c.killed) {
-            EXPECT_EQ(form.Records().front(), "20000 After");
+            EXPECT_EQ(form.Keeper.Lines().front(), "20000 After");
         } else {
             EXPECT_EQ(told, NotKeptSentence(TNotKept::NoLock, path));
             EXPECT_EQ(ReadBytes(path), before);
@@ -284,12 +284,12 @@ TEST(TableSharing, ALockFileOfAnEarlierVersionIsLeftAloneAndHoldsNoGameUp)
         ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &before), 0);
 
         ScriptedWorld world;
-        TRecordForm form;
-        form.SetRecordPath(path);
+        TResultDesk form;
+        form.Keeper.SetPath(path);
         // A lock file that counted would show as a message after this short wait, not as a prompt.
         TLockLimits limits;
         limits.Wait = std::chrono::milliseconds(1500);
-        form.SetLockLimits(limits);
+        form.Keeper.SetLockLimits(limits);
         world.Modal.Then(TypedName(QStringLiteral("After")));
         AddResultAndWait(form, 20000);
         EXPECT_EQ(world.Modal.Shown(), 1);

@@ -16,7 +16,6 @@
 #include "app/name_form.h"
 #include "app/new_game_form.h"
 #include "app/record_form.h"
-#include "tests/support/engine_state.h"
 #include "tests/support/scripted.h"
 #include "ui/scaled_pictures.h"
 #include "view/board_renderer.h"
@@ -58,7 +57,7 @@ class ScaledWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EngineState::AddTimerOf(form->Game()).SetEnabled(false);
+        form->Game().SetUpCounters({.RowsStill = true});
         ratio = form->devicePixelRatio();
     }
 
@@ -109,13 +108,13 @@ TEST_F(ScaledWindows, BufferHoldsTheDevicePixelsAndCellsStayLogical)
 {
     const TScaleCase* c = CaseFor(ratio);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(form->FBuffer.size(), c->Buffer);
-    EXPECT_DOUBLE_EQ(form->FBuffer.devicePixelRatio(), ratio);
-    EXPECT_EQ(form->FBuffer.deviceIndependentSize(), QSizeF(578, 396));
+    EXPECT_EQ(form->Board().Buffer().size(), c->Buffer);
+    EXPECT_DOUBLE_EQ(form->Board().Buffer().devicePixelRatio(), ratio);
+    EXPECT_EQ(form->Board().Buffer().deviceIndependentSize(), QSizeF(578, 396));
     SetRow(0, RowActive, 200, 5);
-    form->DrawBoard();
-    EXPECT_EQ(form->Cells().CellWidth, 50);
-    EXPECT_EQ(form->Cells().CellHeight, 62);
+    form->Board().DrawBoard();
+    EXPECT_EQ(form->Board().Cells().CellWidth, 50);
+    EXPECT_EQ(form->Board().Cells().CellHeight, 62);
     EXPECT_EQ(form->size(), QSize(580, 580));
     EXPECT_EQ(form->BoardView->geometry(), QRect(1, 46, 578, 396));
 }
@@ -126,7 +125,7 @@ TEST_F(ScaledWindows, TilesAreTheirPicturesPixelForPixel)
 {
     SetRow(0, RowActive, 200, 0b01010011);
     SetRow(1, RowSolved, 96, 96);
-    form->DrawBoard();
+    form->Board().DrawBoard();
     const struct {
         int row, column;
         const char* picture;
@@ -143,10 +142,10 @@ TEST_F(ScaledWindows, TilesAreTheirPicturesPixelForPixel)
         bool found = false;
         for (const int dx : {qFloor(x), qCeil(x)})
             for (const int dy : {qFloor(y), qCeil(y)})
-                found = found || Pixels(form->FBuffer.copy(QRect(QPoint(dx, dy), picture.size()))) == picture;
+                found = found || Pixels(form->Board().Buffer().copy(QRect(QPoint(dx, dy), picture.size()))) == picture;
         EXPECT_TRUE(found);
         if (IntegralRatio(ratio)) {
-            EXPECT_EQ(Pixels(form->FBuffer.copy(QRect(QPoint(qRound(x), qRound(y)), picture.size()))), picture);
+            EXPECT_EQ(Pixels(form->Board().Buffer().copy(QRect(QPoint(qRound(x), qRound(y)), picture.size()))), picture);
         }
     }
 }
@@ -157,14 +156,18 @@ TEST_F(ScaledWindows, NumbersAreRasterisedAtDeviceResolution)
     if (!IntegralRatio(ratio) || ratio < 2)
         GTEST_SKIP() << "blocks show an enlargement only at a whole ratio above 1";
     SetRow(0, RowActive, 237, 101);
-    form->DrawBoard();
-    EXPECT_FALSE(MadeOfBlocks(form->FBuffer.copy(Device(0, 0, 578, 200)), qRound(ratio))) << "the background";
+    form->Board().DrawBoard();
+    EXPECT_FALSE(MadeOfBlocks(form->Board().Buffer().copy(Device(0, 0, 578, 200)), qRound(ratio))) << "the background";
     // On a plain background only the numbers' own pixels are left to judge.
-    form->FBackground.fill(Qt::black);
-    form->DrawBoard();
+    QImage black(form->Board().Background().size(), QImage::Format_RGB32);
+    black.setDevicePixelRatio(ratio);
+    black.fill(Qt::black);
+    QImage plain(form->Board().Buffer().size(), QImage::Format_RGB32);
+    plain.setDevicePixelRatio(ratio);
+    TBoardRenderer().Draw(plain, form->Game().Board(), form->Board().CellImages(), black);
     const int factor = qRound(ratio);
-    const QImage target = form->FBuffer.copy(Device(10, 331 + 15, 67, 36));
-    const QImage value = form->FBuffer.copy(Device(80 + 3 + 8 * 53, 331 + 15, 70, 36));
+    const QImage target = plain.copy(Device(10, 331 + 15, 67, 36));
+    const QImage value = plain.copy(Device(80 + 3 + 8 * 53, 331 + 15, 70, 36));
     EXPECT_FALSE(MadeOfBlocks(target, factor));
     EXPECT_FALSE(MadeOfBlocks(value, factor));
 }
@@ -173,7 +176,7 @@ TEST_F(ScaledWindows, AClickAtATilesLogicalPlaceTogglesThatTile)
 {
     SetRow(0, RowActive, 255, 0);
     SetRow(1, RowActive, 254, 0);
-    form->DrawBoard();
+    form->Board().DrawBoard();
     const struct {
         int row, column;
         QPoint offset; // inside the tile, from its top left corner
@@ -194,7 +197,7 @@ TEST_F(ScaledWindows, AClickAtATilesLogicalPlaceTogglesThatTile)
 TEST_F(ScaledWindows, EveryPictureIsTheVariantForTheRatio)
 {
     TEndGameForm endGame(form.get());
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     THelpForm help;
     for (QWidget* window : std::initializer_list<QWidget*>{&endGame, &records, &help})
         window->show();
@@ -241,7 +244,7 @@ TEST_F(ScaledWindows, NoTextIsClippedInAnyWindow)
     }
     TEndGameForm endGame(form.get());
     endGame.SetScore(99999);
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     THelpForm help;
     TNameForm name;
     for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &endGame, &records, &help, &name}) {
@@ -272,14 +275,14 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
         GTEST_SKIP() << "needs two screens of different ratios";
     TEndGameForm endGame(form.get());
     THelpForm help;
-    TRecordForm records;
+    TRecordForm records(form->Keeper());
     SetRow(0, RowActive, 200, 3);
     form->show();
     help.show(); // a window that is open when it is moved
     records.show();
     endGame.show(); // one that has been opened and closed again
     endGame.hide();
-    form->DrawBoard();
+    form->Board().DrawBoard();
     const QScreen* start = form->screen();
     QScreen* other = start == screens[0] ? screens[1] : screens[0];
     for (QScreen* screen : {other, screens[0], screens[1], other}) {
@@ -290,22 +293,22 @@ TEST_F(ScaledWindows, MovingToAScreenOfAnotherRatioTakesItsPictures)
             window->setScreen(screen);
         QCoreApplication::processEvents();
         ASSERT_DOUBLE_EQ(form->devicePixelRatio(), wanted);
-        EXPECT_EQ(form->FBuffer.size(), QSize(qRound(578 * wanted), qRound(396 * wanted)));
+        EXPECT_EQ(form->Board().Buffer().size(), QSize(qRound(578 * wanted), qRound(396 * wanted)));
         EXPECT_DOUBLE_EQ(form->ImageTop->pixmap().devicePixelRatio(), wanted);
-        EXPECT_DOUBLE_EQ(form->FCellImages[ciZero].devicePixelRatio(), wanted);
+        EXPECT_DOUBLE_EQ(form->Board().CellImages()[ciZero].devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(endGame.ResultPicture->pixmap().devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(help.RulesPicture->pixmap().devicePixelRatio(), wanted);
         EXPECT_DOUBLE_EQ(records.RecordsPicture->pixmap().devicePixelRatio(), wanted);
-        EXPECT_EQ(form->Cells().CellWidth, 50);
+        EXPECT_EQ(form->Board().Cells().CellWidth, 50);
         // The board was drawn again at once, from the new tiles.
         const QImage tile = Pixels(LoadBitmapResource(QStringLiteral("IMG0"), wanted));
-        EXPECT_EQ(Pixels(form->FBuffer.copy(QRect(QPoint(qRound(80 * wanted), qRound(331 * wanted)), tile.size()))),
+        EXPECT_EQ(Pixels(form->Board().Buffer().copy(QRect(QPoint(qRound(80 * wanted), qRound(331 * wanted)), tile.size()))),
                   tile);
         // Numbers kept from the other ratio would not match those of a renderer that starts at this one.
-        QImage fresh(form->FBuffer.size(), QImage::Format_RGB32);
+        QImage fresh(form->Board().Buffer().size(), QImage::Format_RGB32);
         fresh.setDevicePixelRatio(wanted);
-        TBoardRenderer().Draw(fresh, form->Game().Board(), form->FCellImages, form->FBackground);
-        EXPECT_EQ(Pixels(form->FBuffer), Pixels(fresh));
+        TBoardRenderer().Draw(fresh, form->Game().Board(), form->Board().CellImages(), form->Board().Background());
+        EXPECT_EQ(Pixels(form->Board().Buffer()), Pixels(fresh));
     }
 }
 

@@ -12,7 +12,7 @@ class RandomPlayer {
 public:
     explicit RandomPlayer(uint32_t seed) : FRng(seed) {}
 
-    void Move(TGameEngine& game)
+    void Move(TGameEngine& game, int64_t now)
     {
         const auto& [RowKind, RowBits, RowTarget, used, over] = game.Board();
         FActive.clear();
@@ -29,7 +29,7 @@ public:
             if (RowBits[row][c] != want[c])
                 FNeeded.push_back(c);
         const bool wrong = FNeeded.empty() || Pick(5) == 0;
-        game.ToggleCell(row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())]);
+        game.ToggleCell(row, wrong ? static_cast<int32_t>(Pick(8)) : FNeeded[Pick(FNeeded.size())], now);
     }
 
     // Up to 1.5 s: slow enough that boards fill and games end.

@@ -20,7 +20,7 @@ public:
     // Runs the call as an event at the present virtual time, after the handler in progress.
     void Post(std::function<void()> call) override { At(FNow, std::move(call)); }
 
-    int64_t Now() const { return FNow; }
+    int64_t Now() const override { return FNow; }
     // Lets time pass, firing due timers and scheduled actions in time order (nested handlers included).
     void Advance(int64_t ms);
     // Schedules an action (a scripted click, say) to run as an event at the given virtual time.

@@ -1,7 +1,7 @@
 // Keys on the board: what each key means, the selected row as the board changes, and when keys do nothing.
 #include <gtest/gtest.h>
 
-#include "tests/engine/engine_fixture.h"
+#include "tests/view/view_fixture.h"
 #include "view/keyboard_input.h"
 
 namespace {
@@ -58,18 +58,13 @@ TEST(KeyMeaningTest, EveryKeyAndChord)
     }
 }
 
-class KeyboardTest : public EngineTest {
+class KeyboardTest : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        game->AddTimer.SetEnabled(false);
-    }
     // As the main window takes a board key: what only moves the selection or its frame, it redraws.
     void Press(TKeyCommand command, int32_t bit = -1)
     {
-        if (keys.BoardKey(*game, {command, bit}))
-            game->DrawBoard();
+        if (keys.BoardKey(game, {command, bit}, now))
+            ++Draws;
     }
     void Digit(int digit) { Press(TKeyCommand::ToggleBit, 8 - digit); }
     // The digits of the selected row's target, pressed left to right.
@@ -116,12 +111,12 @@ TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
     selection.MoveUp(Board());
     selection.MoveUp(Board());
     ASSERT_EQ(selection.Row(Board()), 2);
-    game->Solve(0);
+    Solve(0);
     Advance(1001); // row 0 leaves; the rows above move down
     EXPECT_EQ(selection.Row(Board()), 1) << "the row with 4, one place lower";
     EXPECT_EQ(RowTarget[1], 4);
 
-    game->Solve(1);
+    Solve(1);
     Advance(1);
     EXPECT_EQ(selection.Row(Board()), 0) << "solved: back to the lowest active row";
     selection.MoveUp(Board());
@@ -132,7 +127,7 @@ TEST_F(KeyboardTest, SelectionStaysWithItsRowAndFallsBackWhenItIsSolvedOrGone)
     PlaceRow(1, 32);
     selection.MoveUp(Board());
     ASSERT_EQ(selection.Row(Board()), 1);
-    game->RemoveRow(1); // gone without being seen solved
+    PlaceRow(1, 0, RowEmpty); // gone without being seen solved
     EXPECT_EQ(selection.Row(Board()), 0);
 }
 
@@ -147,7 +142,7 @@ TEST_F(KeyboardTest, DigitsFollowTheSelectedRowWhenARowBelowLeaves)
     Press(TKeyCommand::SelectAbove);
     Press(TKeyCommand::SelectAbove);
     ASSERT_EQ(keys.FramedRow(Board()), 2);
-    game->Solve(0);
+    Solve(0);
     Advance(1001);
     ASSERT_EQ(RowTarget[1], 4);
     ASSERT_EQ(RowTarget[2], 8);
@@ -167,20 +162,20 @@ TEST_F(KeyboardTest, DigitsPlayTheSelectedRowLikeClicks)
     EXPECT_EQ(RowBits[0][0], 1) << "8 is the rightmost tile, 2^0";
     Digit(1);
     EXPECT_EQ(RowBits[0][7], 1) << "1 is the leftmost tile, 2^7";
-    EXPECT_EQ(game->FScore, -50) << "a wrong bit costs as a click does";
+    EXPECT_EQ(game.Score(), -50) << "a wrong bit costs as a click does";
     Digit(1);
     Digit(6);
     EXPECT_EQ(RowBits[0][7], 0);
     EXPECT_EQ(RowBits[0][2], 1);
     Digit(3);
-    EXPECT_EQ(game->RemovalsUnderWay(), 1) << "the completing digit starts the removal";
+    EXPECT_EQ(static_cast<int>(game.Leaving().size()), 1) << "the completing digit starts the removal";
     Advance(1);
-    EXPECT_EQ(game->FScore, 50);
+    EXPECT_EQ(game.Score(), 50);
     EXPECT_EQ(keys.FramedRow(Board()), 1) << "the row above is selected once this one is solved";
     TypeTarget(1);
     Advance(1);
     EXPECT_EQ(RowKind[1], RowSolved);
-    EXPECT_EQ(game->FScore, 150);
+    EXPECT_EQ(game.Score(), 150);
 }
 
 TEST_F(KeyboardTest, FrameShowsAfterABoardKeyThatActsAndHidesOnAClick)
@@ -191,10 +186,10 @@ TEST_F(KeyboardTest, FrameShowsAfterABoardKeyThatActsAndHidesOnAClick)
     EXPECT_EQ(keys.FramedRow(Board()), -1) << "a key on an empty board does not count";
     Press(TKeyCommand::Pause);
     EXPECT_EQ(keys.FramedRow(Board()), -1) << "only digits and arrows are board keys";
-    const int draws = game->Draws;
+    const int draws = Draws;
     Press(TKeyCommand::SelectAbove);
     EXPECT_EQ(keys.FramedRow(Board()), 0) << "an arrow shows it, even where the selection cannot move";
-    EXPECT_EQ(game->Draws, draws + 1) << "and the board is redrawn with it";
+    EXPECT_EQ(Draws, draws + 1) << "and the board is redrawn with it";
     EXPECT_TRUE(keys.HideFrame());
     EXPECT_EQ(keys.FramedRow(Board()), -1);
     EXPECT_FALSE(keys.HideFrame()) << "nothing left to hide";
@@ -208,24 +203,32 @@ TEST_F(KeyboardTest, KeysDoNothingWhilePausedAfterTheEndOrOnSolvedRows)
         std::function<void()> leave;
     };
     const Case cases[] = {
-        {"paused", [&] { game->HoldPause(TPauseHolder::Key); }, [&] { game->ReleasePause(TPauseHolder::Key); }},
-        {"game over", [&] { GameOver = true; }, [&] { GameOver = false; }},
-        {"only a solved row", [&] { RowKind[0] = RowSolved; }, [&] { RowKind[0] = RowActive; }},
+        {"paused", [&] { game.HoldPause(TPauseHolder::Key, now); }, [&] { game.ReleasePause(TPauseHolder::Key, now); }},
+        {"only a solved row", [&] { PlaceRow(0, 1, RowSolved); }, [&] { PlaceRow(0, 1); }},
     };
     PlaceRow(0, 1);
     for (const Case& c : cases) {
         c.enter();
-        const int draws = game->Draws;
+        const int draws = Draws;
         for (int digit = 1; digit <= 8; ++digit)
             Digit(digit);
         Press(TKeyCommand::SelectAbove);
         Press(TKeyCommand::SelectBelow);
         EXPECT_EQ(RowBits[0], TRowBits{}) << c.state;
-        EXPECT_EQ(game->Draws, draws) << c.state;
+        EXPECT_EQ(Draws, draws) << c.state;
         c.leave();
         EXPECT_EQ(keys.FramedRow(Board()), -1) << c.state << ": ignored keys leave the frame hidden";
     }
-    EXPECT_EQ(game->FScore, 0);
+    EXPECT_EQ(game.Score(), 0);
+
+    TGameEngine ended;
+    EndAGame(ended);
+    TKeyboardInput endedKeys;
+    for (int digit = 1; digit <= 8; ++digit)
+        EXPECT_FALSE(endedKeys.BoardKey(ended, {TKeyCommand::ToggleBit, 8 - digit}, 1000));
+    EXPECT_FALSE(endedKeys.BoardKey(ended, {TKeyCommand::SelectAbove}, 1000)) << "game over";
+    EXPECT_EQ(ended.Board().RowBits[0], TRowBits{});
+    EXPECT_EQ(endedKeys.FramedRow(ended.Board()), -1);
 }
 
 } // namespace

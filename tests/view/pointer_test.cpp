@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/board.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/view/view_fixture.h"
 #include "view/pointer_input.h"
 
 namespace {
@@ -33,30 +33,25 @@ TEST(HitAreas, ReleasePositionsMapToCells)
     }
 }
 
-class PointerTest : public EngineTest {
+class PointerTest : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        game->AddTimer.SetEnabled(false);
-    }
     // As the main window takes a release on the board.
     void Release(int x, int y)
     {
         const TCellHit hit = CellAt(Tiles, 396, x, y);
         if (hit.Row >= 0)
-            game->ToggleCell(hit.Row, hit.Bit);
+            game.ToggleCell(hit.Row, hit.Bit, now);
     }
 };
 
 TEST_F(PointerTest, ReleaseTogglesRedrawsThenJudges)
 {
     PlaceRow(0, 4);
-    const int draws = game->Draws;
+    const int draws = Draws;
     Release(80 + 7 * 53 + 10, 350); // bit 0, which 4 lacks
     EXPECT_EQ(RowBits[0][0], 1);
-    EXPECT_EQ(game->Draws, draws + 1);
-    EXPECT_EQ(game->FScore, -50);
+    EXPECT_EQ(Draws, draws + 1);
+    EXPECT_EQ(game.Score(), -50);
     Release(80 + 7 * 53 + 10, 350);
     EXPECT_EQ(RowBits[0][0], 0);
     Release(80 + 5 * 53 + 10, 350); // bit 2 solves the row
@@ -68,16 +63,20 @@ TEST_F(PointerTest, ReleasesThatChangeNothing)
 {
     PlaceRow(0, 4, RowSolved);
     PlaceRow(1, 8);
-    const int draws = game->Draws;
+    const int draws = Draws;
     Release(100, 350); // solved row
     Release(100, 200); // empty row 2
     Release(10, 300);  // left of the board
-    GameOver = true;
-    Release(100, 300); // row 1, but the game has ended
     EXPECT_EQ(BitsToNumber(RowBits[0]), 0);
     EXPECT_EQ(BitsToNumber(RowBits[1]), 0);
-    EXPECT_EQ(game->Draws, draws);
-    EXPECT_EQ(game->FScore, 0);
+    EXPECT_EQ(Draws, draws);
+    EXPECT_EQ(game.Score(), 0);
+
+    TGameEngine ended;
+    EndAGame(ended);
+    const TCellHit hit = CellAt(Tiles, 396, 100, 300);
+    ended.ToggleCell(hit.Row, hit.Bit, 1000); // row 1, but the game has ended
+    EXPECT_EQ(BitsToNumber(ended.Board().RowBits[1]), 0);
 }
 
 TEST_F(PointerTest, TopPixelLineOfATileBelongsToTheRowAbove)

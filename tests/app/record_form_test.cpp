@@ -1,4 +1,5 @@
-// The records window and the name dialog: entering results, the name prompt, the shown table, the layouts.
+// The records window, the name dialog and the keeper behind them: entering results, the name prompt, the shown
+// table, the layouts.
 #include <gtest/gtest.h>
 
 
@@ -14,6 +15,7 @@
 #include "engine/random.h"
 #include "app/name_form.h"
 #include "app/record_form.h"
+#include "app/records_keeper.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
@@ -27,9 +29,8 @@ protected:
     void SetUp() override
     {
         RecordFolder::SetUp();
-        Form.SetRecordPath(Path());
-        Form.SetNameForm(Names);
-        Form.SetGenerator(Game);
+        Keeper.SetPath(Path());
+        Keeper.SetGenerator(Game);
     }
 
     // The next prompt types this name and closes with the given result; returns what the edit showed.
@@ -44,13 +45,14 @@ protected:
         });
     }
 
-    QStringList Table() const { return Readable(Form.Records()); }
+    QStringList Table() const { return Readable(Keeper.Lines()); }
     QStringList FileTable() const { return Readable(SplitRecords(FileText())); }
 
     ScriptedWorld World;
     TNameForm Names;
     TRandom Game;
-    TRecordForm Form;
+    TRecordsKeeper Keeper;
+    TRecordForm Form{Keeper};
 };
 
 QStringList DefaultTable() { return Readable(DefaultRecords()); }
@@ -79,7 +81,7 @@ TEST_F(RecordWindow, AResultOnTheDefaultTableGoesAboveTheFirstStrictlyLowerLine)
         ASSERT_TRUE(QFile::remove(Path()) || !QFileInfo::exists(Path()));
         const int shownBefore = World.Modal.Shown();
         Answer(QStringLiteral("Новый"));
-        AddResultAndWait(Form, c.score);
+        AddResultAndWait(Keeper, Names, c.score);
         QStringList expected = DefaultTable();
         if (c.place >= 0) {
             expected.insert(c.place, DecodeCp1251(ScoreField(c.score)) + QStringLiteral("Новый"));
@@ -96,7 +98,7 @@ TEST_F(RecordWindow, AResultOnTheDefaultTableGoesAboveTheFirstStrictlyLowerLine)
 TEST_F(RecordWindow, EqualScoresStayBelowTheOlderLine)
 {
     Answer(QStringLiteral("Второй"));
-    AddResultAndWait(Form, 17290);
+    AddResultAndWait(Keeper, Names, 17290);
     ASSERT_GE(Table().size(), 2);
     EXPECT_EQ(Table()[0], QStringLiteral("17290 Абдурасул"));
     EXPECT_EQ(Table()[1], QStringLiteral("17290 Второй"));
@@ -117,7 +119,7 @@ TEST_F(RecordWindow, AShortTableGrowsUntilItHasTenLines)
         SCOPED_TRACE(s.score);
         Answer(QStringLiteral("x"));
         const QStringList before = Table().isEmpty() ? Readable(SplitRecords(FileText())) : Table();
-        AddResultAndWait(Form, s.score);
+        AddResultAndWait(Keeper, Names, s.score);
         EXPECT_EQ(Table().size(), s.size);
         if (s.place >= 0) {
             EXPECT_EQ(Table()[s.place], DecodeCp1251(RecordLine(s.score, "x")));
@@ -136,41 +138,41 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
         lines.push_back(RecordLine(1400 - 100 * i, "n" + std::to_string(i)));
     WriteLines(lines);
     Answer(QStringLiteral("x"));
-    AddResultAndWait(Form, 1350);
+    AddResultAndWait(Keeper, Names, 1350);
     TRecordLines expected = lines;
     expected.insert(expected.begin() + 1, RecordLine(1350, "x"));
     expected.pop_back();
-    EXPECT_EQ(Form.Records(), expected);
+    EXPECT_EQ(Keeper.Lines(), expected);
     EXPECT_EQ(SplitRecords(FileText()), expected);
 }
 
 TEST_F(RecordWindow, TheEmptyLineOfAnEmptyFileMovesDownUntilItFallsOff)
 {
     WriteText("");
-    AddResultAndWait(Form, -5);
-    EXPECT_EQ(Form.Records(), TRecordLines{""});
+    AddResultAndWait(Keeper, Names, -5);
+    EXPECT_EQ(Keeper.Lines(), TRecordLines{""});
     EXPECT_EQ(World.Modal.Shown(), 0);
     for (int i = 0; i < 10; ++i) {
         Answer(QStringLiteral("x"));
-        AddResultAndWait(Form, 100 - i);
-        EXPECT_EQ(Form.Records().size(), static_cast<size_t>(std::min(i + 2, 10)));
-        EXPECT_EQ(Form.Records().back().empty(), i < 9) << i;
+        AddResultAndWait(Keeper, Names, 100 - i);
+        EXPECT_EQ(Keeper.Lines().size(), static_cast<size_t>(std::min(i + 2, 10)));
+        EXPECT_EQ(Keeper.Lines().back().empty(), i < 9) << i;
     }
-    EXPECT_EQ(Form.Records().front(), RecordLine(100, "x"));
+    EXPECT_EQ(Keeper.Lines().front(), RecordLine(100, "x"));
 }
 
 TEST_F(RecordWindow, AnEmptyNameLeavesTheScoreFieldAlone)
 {
     Answer(QString());
-    AddResultAndWait(Form, 20000);
-    ASSERT_FALSE(Form.Records().empty());
-    EXPECT_EQ(Form.Records()[0], "20000 ");
+    AddResultAndWait(Keeper, Names, 20000);
+    ASSERT_FALSE(Keeper.Lines().empty());
+    EXPECT_EQ(Keeper.Lines()[0], "20000 ");
 }
 
 TEST_F(RecordWindow, LineBreaksTypedIntoTheNameBecomeBlanks)
 {
     Answer(QStringLiteral("Вася\r\nПупкин\nи\rко"));
-    AddResultAndWait(Form, 20000);
+    AddResultAndWait(Keeper, Names, 20000);
     EXPECT_EQ(FileTable().size(), 10);
     EXPECT_EQ(FileTable()[0], QStringLiteral("20000 Вася  Пупкин и ко"));
 }
@@ -181,11 +183,11 @@ TEST_F(RecordWindow, TheFirstPromptOffersNoNameAndLaterOnesTheLastName)
     QString second;
     QString third;
     Answer(QStringLiteral("Вася"), mrOk, &first);
-    AddResultAndWait(Form, 30000);
+    AddResultAndWait(Keeper, Names, 30000);
     Answer(QStringLiteral("Петя"), mrCancel, &second);
-    AddResultAndWait(Form, 30001);
+    AddResultAndWait(Keeper, Names, 30001);
     Answer(QStringLiteral("Петя"), mrOk, &third);
-    AddResultAndWait(Form, 30002);
+    AddResultAndWait(Keeper, Names, 30002);
     EXPECT_EQ(first, QStringLiteral("без имени"));
     EXPECT_EQ(second, QStringLiteral("Вася"));
     EXPECT_EQ(third, QStringLiteral("Петя"));
@@ -205,23 +207,13 @@ TEST_F(RecordWindow, AskNameReturnsTheEditInTheCodePageWhateverTheResult)
     }
 }
 
-TEST_F(RecordWindow, WithoutAProgramNameDialogTheWindowAsksWithItsOwn)
-{
-    TRecordForm alone;
-    alone.SetRecordPath(Path());
-    Answer(QStringLiteral("Сам"));
-    AddResultAndWait(alone, 20000);
-    EXPECT_EQ(World.Modal.Shown(), 1);
-    EXPECT_EQ(Readable(alone.Records())[0], QStringLiteral("20000 Сам"));
-}
-
 TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 {
     // Root reads any file, so a folder stands for the table that cannot be read here.
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("zelmar.dat")));
     QString told;
     World.Modal.Then(Told(told));
-    AddResultAndWait(Form, 17291);
+    AddResultAndWait(Keeper, Names, 17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
     EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
@@ -229,7 +221,7 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
 
     ASSERT_TRUE(QDir(Dir.path()).rmdir(QStringLiteral("zelmar.dat")));
     Answer(QStringLiteral("x"));
-    AddResultAndWait(Form, 17291);
+    AddResultAndWait(Keeper, Names, 17291);
     EXPECT_EQ(World.Modal.Shown(), 2);
     EXPECT_EQ(FileTable().front(), QStringLiteral("17291 x"));
 }
@@ -238,12 +230,12 @@ TEST_F(RecordWindow, ATableOperationLeavesTheGeneratorAtTheSeedPlusTheSavedBytes
 {
     Answer(QStringLiteral("ab"));
     Game.RandSeed = 99;
-    AddResultAndWait(Form, 20000);
-    const size_t saved = JoinRecords(Form.Records()).size();
+    AddResultAndWait(Keeper, Names, 20000);
+    const size_t saved = JoinRecords(Keeper.Lines()).size();
     TRandom scrambler(ScrambleSeed);
     for (size_t i = 0; i < saved; ++i)
         scrambler.Random(256);
-    EXPECT_EQ(Game.RandSeed, scrambler.RandSeed) << "the game's own generator, handed to the window";
+    EXPECT_EQ(Game.RandSeed, scrambler.RandSeed) << "the game's own generator, handed to the keeper";
 }
 
 TEST_F(RecordWindow, ShowRecordsFillsBothTextsAndShowsTheWindow)
@@ -286,7 +278,7 @@ TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
 TEST_F(RecordWindow, MarkupInANameIsShownAsTyped)
 {
     Answer(QStringLiteral("<b>жирный</b>"));
-    AddResultAndWait(Form, 20000);
+    AddResultAndWait(Keeper, Names, 20000);
     ShowRecordsAndWait(Form);
     EXPECT_TRUE(Form.RecordLabel->text().startsWith(QStringLiteral("20000 <b>жирный</b>\r\n")));
     EXPECT_EQ(Form.RecordLabel->textFormat(), Qt::PlainText);
@@ -449,7 +441,7 @@ TEST_F(RecordWindow, ALongNameIsKeptWhole)
 {
     const QString name(100000, QChar(u'ы'));
     Answer(name);
-    AddResultAndWait(Form, 20000);
+    AddResultAndWait(Keeper, Names, 20000);
     EXPECT_EQ(FileTable()[0], QStringLiteral("20000 ") + name);
 }
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/errors.h"
+#include "base/faults.h"
 
 inline int32_t CheckedAdd(int32_t a, int32_t b)
 {
