@@ -26,7 +26,10 @@ int main(int argc, char** argv)
     const std::unique_ptr<TApplication> app = MakeFittedApplication(argc, argv, TMainForm::Size);
     InstallLanguage();
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
-    const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options);
+    // The look named on the command line, else the one chosen last in "Новая игра", which keeps its choice.
+    const TLook look = line.Look ? *line.Look : RememberedLook().value_or(TLook::Standard);
+    const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options, look);
+    window->SetLookMemory(RememberLook);
 #ifdef ZELMAR_PER_USER_TABLE
     // The installed program may not write beside itself: each user keeps a table in their own data folder.
     constexpr bool perUserTable = true;

@@ -54,10 +54,10 @@ QImage Picture(const QString& name, qreal ratio, const TPicturePrefetch* prefetc
 
 } // namespace
 
-QStringList TMainForm::PictureFiles()
+QStringList TMainForm::PictureFiles(TLook look)
 {
     QStringList files;
-    for (const QString& name : TBoardView::PictureNames())
+    for (const QString& name : TBoardView::PictureNames(look))
         files.append(name + QStringLiteral(".bmp"));
     return files + QStringList{QStringLiteral("TOP.bmp"), QStringLiteral("BOTTOM.bmp"), QStringLiteral("SCOREBTN.bmp"),
                                QStringLiteral("HELPBTN.bmp")};
@@ -78,7 +78,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
     return result;
 }
 
-TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
+TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePrefetch* prefetch, QWidget* parent)
     : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
       FEnd(FGame, FKeeper, FWindows, [this] {
           FFinishing = true;
@@ -100,6 +100,7 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
         *BoardView, FGame, [](const QString& name, qreal ratio) { return LoadBitmapResource(name, ratio); },
         QList<QWidget*>{LevelLabel, ScoreLabel});
     FBoard->OnCoverClick = [this](bool onLink) { CoverClick(onLink); };
+    FBoard->SetLook(look);
     FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); });
     FGame.Subscribe(*this, TSubscriberRank::Caption);
     new TPixelRatioWatcher(*this, [this] {
@@ -234,10 +235,24 @@ void TMainForm::NewGameClick()
     {
         FGame.HoldPause(TPauseHolder::NewGameWindow, TheClock().Now());
         ScopeGuard release([this] { FGame.ReleasePause(TPauseHolder::NewGameWindow, TheClock().Now()); });
+        FWindows.NewGame().ShowLook(FBoard->Look());
         chosen = FWindows.NewGame().Choose(FGame.Options());
     }
-    if (chosen)
-        FGame.StartGame(*chosen, TheClock().Now());
+    if (!chosen)
+        return;
+    const TLook look = FWindows.NewGame().ChosenLook();
+    if (FRememberLook)
+        FRememberLook(look);
+    if (look != FBoard->Look())
+        SetLook(look);
+    FGame.StartGame(*chosen, TheClock().Now());
+}
+
+void TMainForm::SetLook(TLook look)
+{
+    FBoard->SetLook(look);
+    FBoard->LoadPictures();
+    FBoard->DrawBoard();
 }
 
 void TMainForm::FormKeyDown(const TKeyMeaning& key)

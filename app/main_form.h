@@ -26,9 +26,10 @@ public:
     // The window's fixed size, in logical pixels.
     static constexpr QSize Size{580, 580};
 
-    // Pictures read ahead by the prefetch are taken from it as the window loads them.
-    explicit TMainForm(const TGameOptions& options = {}, const TPicturePrefetch* prefetch = nullptr,
-                       QWidget* parent = nullptr);
+    // The board is drawn in the look given. Pictures read ahead by the prefetch are taken from it as the window
+    // loads them.
+    explicit TMainForm(const TGameOptions& options = {}, TLook look = TLook::Standard,
+                       const TPicturePrefetch* prefetch = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TGameEngine& Game() { return FGame; }
@@ -40,14 +41,19 @@ public:
 
     void HelpBtnClick();
     void ScoreBtnClick();
-    // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there.
+    // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there in the look
+    // chosen there.
     void NewGameClick();
+    // Draws the board in the look from now on.
+    void SetLook(TLook look);
+    // Where the look chosen in "Новая игра" is kept for the next run.
+    void SetLookMemory(std::function<void(TLook)> remember) { FRememberLook = std::move(remember); }
     // A key on the main window: the board's keys, pause, the rules, the records, a new game, closing.
     void FormKeyDown(const TKeyMeaning& key);
     // P: ends a pause of the key or of minimising, or else pauses.
     void PauseKey();
-    // The pictures the window loads as it is made, in that order.
-    static QStringList PictureFiles();
+    // The pictures the window loads as it is made in the look, in that order.
+    static QStringList PictureFiles(TLook look = TLook::Standard);
 
 protected:
     // Closing the main window ends the program, even with the rules or records still open.
@@ -83,6 +89,7 @@ private:
 
     TGameEngine FGame;
     std::unique_ptr<TBoardView> FBoard;
+    std::function<void(TLook)> FRememberLook;
     std::unique_ptr<TAnnouncer> FAnnouncer;
     std::unique_ptr<TGameTicker> FTicker;
     // Every read and write of the table moves the game's generator on.

@@ -8,4 +8,4 @@
 
 // The font database fills, and the window's pictures are read, on threads of their own while its widgets are set
 // up; the application object must exist.
-std::unique_ptr<TMainForm> MakeMainWindow(const TGameOptions& options = {});
+std::unique_ptr<TMainForm> MakeMainWindow(const TGameOptions& options = {}, TLook look = TLook::Standard);

@@ -33,12 +33,18 @@ TBoardView::~TBoardView()
     delete std::exchange(FAccessibility, nullptr);
 }
 
-QStringList TBoardView::PictureNames()
+QStringList TBoardView::PictureNames(TLook look)
 {
     QStringList names;
     for (const char* name : CellPictureNames)
-        names.append(QString::fromLatin1(name));
-    return names << QStringLiteral("IMGBACK");
+        names.append(LookPicture(QString::fromLatin1(name), look));
+    return names << LookPicture(QStringLiteral("IMGBACK"), look);
+}
+
+void TBoardView::SetLook(TLook look)
+{
+    FLook = look;
+    FRenderer.SetLook(look);
 }
 
 void TBoardView::LoadPictures(const TPictureLoader& given)
@@ -48,10 +54,11 @@ void TBoardView::LoadPictures(const TPictureLoader& given)
     const qreal ratio = FBox.devicePixelRatio();
     FBuffer = QImage(qCeil(FBox.width() * ratio), qCeil(FBox.height() * ratio), QImage::Format_RGB32);
     FBuffer.setDevicePixelRatio(ratio);
+    const QStringList names = PictureNames(FLook);
     for (std::size_t i = 0; i < FCellImages.size(); ++i)
-        FCellImages[i] = load(QString::fromLatin1(CellPictureNames[i]), ratio);
+        FCellImages[i] = load(names.at(static_cast<qsizetype>(i)), ratio);
     // Cut to the buffer's size, the background is the empty board itself, which the buffer can share.
-    FBackground = load(QStringLiteral("IMGBACK"), ratio).copy(QRect(QPoint(0, 0), FBuffer.size()));
+    FBackground = load(names.back(), ratio).copy(QRect(QPoint(0, 0), FBuffer.size()));
     FBackground.setDevicePixelRatio(ratio);
     FWrongOne = {};
 }
@@ -73,10 +80,10 @@ void TBoardView::DrawBoard()
 
 const QImage* TBoardView::WrongOneTile()
 {
-    if (FGame.Options().Kind != TGameKind::Practice)
+    if (FGame.Options().Kind != TGameKind::Practice && !MarksWrongOnes(FLook))
         return nullptr;
     if (FWrongOne.isNull())
-        FWrongOne = FPictures(QStringLiteral("IMG1X"), FBox.devicePixelRatio());
+        FWrongOne = FPictures(LookPicture(QStringLiteral("IMG1X"), FLook), FBox.devicePixelRatio());
     return &FWrongOne;
 }
 

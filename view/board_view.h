@@ -10,6 +10,7 @@
 #include "engine/game_engine.h"
 #include "view/board_renderer.h"
 #include "view/keyboard_input.h"
+#include "view/look.h"
 
 class QWidget;
 class TBoardAccessibility;
@@ -26,8 +27,11 @@ public:
     TBoardView(const TBoardView&) = delete;
     TBoardView& operator=(const TBoardView&) = delete;
 
-    // The bitmaps the board loads, in that order.
-    static QStringList PictureNames();
+    // The bitmaps the board loads in the look, in that order.
+    static QStringList PictureNames(TLook look = TLook::Standard);
+    // The look the board is drawn in from its next loading of the pictures on; the standard one until told.
+    void SetLook(TLook look);
+    TLook Look() const { return FLook; }
     // The back buffer and the tiles at the paint box's pixel ratio, from `pictures` when given (pictures read
     // ahead as the window is made), else from the view's own loader.
     void LoadPictures(const TPictureLoader& pictures = {});
@@ -52,12 +56,13 @@ private:
     void BoardChanged() override { DrawBoard(); }
     void GameOver(const TGameSummary& summary) override;
     void MouseUp(int x, int y);
-    // The tile of a wrong one, loaded when a practice game first needs it.
+    // The tile of a wrong one, loaded when a practice game, or any game in a look that marks them, first needs it.
     const QImage* WrongOneTile();
 
     TPaintBox& FBox;
     TGameEngine& FGame;
     TPictureLoader FPictures;
+    TLook FLook = TLook::Standard;
     TBoardRenderer FRenderer;
     TKeyboardInput FKeyboard;
     // A child of the paint box, which goes first as the view goes: a screen reader then reads an empty board.
