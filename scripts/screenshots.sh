@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes docs/screenshots/ from the built game under Xvfb: the game in play, the records window, practice, each in
-# Russian (in the folder itself) and in English (in its en/). The rows' numbers are read over AT-SPI (a private
+# Makes docs/screenshots/ from the built game under Xvfb: the game in play, the records window, practice, the game
+# in the colour-blind and the high-contrast look, each in Russian (in the folder itself) and in English (in its en/). The rows' numbers are read over AT-SPI (a private
 # session bus), so that the keys can spell them.
 # Usage: scripts/screenshots.sh [build folder] [output folder]
 set -euo pipefail
@@ -25,6 +25,8 @@ trap finish EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")" LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL LC_MESSAGES LANGUAGE
+# A look the user chose for their own games stays out of the shots.
+export XDG_CONFIG_HOME="$work/config"
 cp "$build/zelmar" "$work/zelmar" # its record table lands beside the copy
 
 # Starts the game in the language of $messages (the C locale is Russian), keeping the UTF-8 character set.
@@ -51,6 +53,16 @@ spell() {
   [ "${2:-}" = "all but one" ] && keys=${keys% *}
   [ -n "${keys// }" ] && xdotool key $keys
   return 0
+}
+# Presses the key of NUMBER's leftmost zero bit: a one where the target has none.
+wrong() {
+  local number=$1 bit
+  for bit in 7 6 5 4 3 2 1 0; do
+    if [ $(( number >> bit & 1 )) -eq 0 ]; then
+      xdotool key $(( 8 - bit ))
+      return 0
+    fi
+  done
 }
 shot() { import -window "$1" "png:$folder/$2"; }
 
@@ -80,6 +92,22 @@ take() {
   xdotool key Up
   shot "$main" practice.png
   stop
+
+  # The other looks, as the game in play with a wrong one in the half-spelt row, which they mark in every game.
+  for look in colour-blind high-contrast; do
+    start --level 6 --look "$look"
+    target 3 >/dev/null
+    first=$(target 1)
+    second=$(target 2)
+    xdotool key Up
+    spell "$second" "all but one"
+    wrong "$second"
+    xdotool key Down
+    spell "$first"
+    sleep 0.2
+    shot "$main" "game-$look.png"
+    stop
+  done
 }
 
 messages=C.UTF-8 folder=$out take
