@@ -155,9 +155,10 @@ TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
     QFile component(metainfo);
     ASSERT_TRUE(component.open(QIODevice::ReadOnly));
     const QString described = QString::fromUtf8(component.readAll());
-    EXPECT_EQ(described.count(QStringLiteral("</screenshot>")), 3);
-    EXPECT_EQ(described.count(QStringLiteral("<image type=\"source\"")), 6) << "each screenshot in both languages";
-    EXPECT_EQ(described.count(QStringLiteral("xml:lang=\"ru\">https://")), 3);
+    // The game, the records, practice, and the two other looks.
+    EXPECT_EQ(described.count(QStringLiteral("</screenshot>")), 5);
+    EXPECT_EQ(described.count(QStringLiteral("<image type=\"source\"")), 10) << "each screenshot in both languages";
+    EXPECT_EQ(described.count(QStringLiteral("xml:lang=\"ru\">https://")), 5);
 }
 
 // The English manual and its Russian twin.
