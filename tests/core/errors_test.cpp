@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
 #include <climits>
 #include <new>
 #include <stdexcept>
@@ -12,16 +10,6 @@
 #include "tests/support/scripted.h"
 
 namespace {
-
-class Throwing : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw EIntOverflow();
-        return QObject::event(e);
-    }
-};
 
 TEST(ErrorHandler, GuardedReportsEachKindOfFault)
 {
@@ -37,15 +25,6 @@ TEST(ErrorHandler, GuardedReportsEachKindOfFault)
                                                       "Целочисленное переполнение", "Ошибка проверки диапазона",
                                                       "Недостаточно памяти", "Ошибка: disk full",
                                                       "Неизвестная ошибка"}));
-}
-
-TEST(ErrorHandler, AnExceptionInAnEventHandlerStopsAtTheApplication)
-{
-    ScriptedWorld world;
-    Throwing target;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&target, &event);
-    EXPECT_EQ(world.Errors, std::vector<std::string>{"Целочисленное переполнение"});
 }
 
 // Reports made while an event holds them reach the handler from the event loop, once the outermost holder

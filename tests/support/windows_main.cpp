@@ -1,4 +1,4 @@
-// The shared test main: Qt on the offscreen platform, the game's fonts, then every test of the binary.
+// The test main of the windows' floors: Qt on the offscreen platform, the game's application object and fonts.
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
