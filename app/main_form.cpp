@@ -25,7 +25,10 @@
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
 #include "ui/screen_fit.h"
-#include "view/keyboard_input.h"
+#include "view/announcer.h"
+#include "view/board_view.h"
+#include "view/game_ticker.h"
+#include "view/key_meaning.h"
 
 namespace {
 

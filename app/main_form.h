@@ -12,11 +12,11 @@
 #include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
-#include "view/announcer.h"
-#include "view/board_view.h"
-#include "view/game_ticker.h"
 
+class TAnnouncer;
+class TBoardView;
 class TForm;
+class TGameTicker;
 class TPicturePrefetch;
 struct TKeyMeaning;
 
