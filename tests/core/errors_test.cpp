@@ -18,11 +18,14 @@ TEST(ErrorHandler, GuardedReportsEachKindOfFault)
     Guarded([] { CheckedSub(INT_MIN, 1); });
     Guarded([] { CheckedMul(1 << 20, 1 << 12); });
     Guarded([] { TCheckedArray<int, 3>{}[3]; });
+    Guarded([] { throw EZelmarError(TFaultCode::Busy); });
+    Guarded([] { throw EZelmarError(TFaultCode::AtPoint, "Table.Write"); });
     Guarded([] { throw std::bad_alloc(); });
     Guarded([] { throw std::runtime_error("disk full"); });
     Guarded([] { throw 42; });
     EXPECT_EQ(world.Errors, (std::vector<std::string>{"Целочисленное переполнение", "Целочисленное переполнение",
                                                       "Целочисленное переполнение", "Ошибка проверки диапазона",
+                                                      "Игра ещё занята прежней работой с таблицей", "Сбой в Table.Write",
                                                       "Недостаточно памяти", "Ошибка: disk full",
                                                       "Неизвестная ошибка"}));
 }
