@@ -15,7 +15,7 @@
 #include "app/help_form.h"
 #include "app/new_game_form.h"
 #include "app/record_form.h"
-#include "app/version_info.h"
+#include "app/game_caption.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/fault_points.h"
@@ -25,7 +25,10 @@
 #include "ui/picture_prefetch.h"
 #include "ui/scaled_pictures.h"
 #include "ui/screen_fit.h"
-#include "view/keyboard_input.h"
+#include "view/announcer.h"
+#include "view/board_view.h"
+#include "view/game_ticker.h"
+#include "view/key_meaning.h"
 
 namespace {
 
@@ -68,16 +71,6 @@ QImage LoadBitmapResource(const QString& name, qreal ratio, const TPicturePrefet
     return Picture(name + QStringLiteral(".bmp"), ratio, prefetch).convertToFormat(QImage::Format_RGB32);
 }
 
-QString CaptionWithVersion(const QString& caption, const QString& executable)
-{
-    TVersionInfo version;
-    QString result = caption;
-    if (version.Open(executable))
-        result = caption + TMainForm::tr(". Версия %1").arg(version.VersionText());
-    version.Close();
-    return result;
-}
-
 TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePrefetch* prefetch, QWidget* parent)
     : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
       FEnd(FGame, FKeeper, FWindows, [this] {
@@ -102,14 +95,14 @@ TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePref
     FBoard->OnCoverClick = [this](bool onLink) { CoverClick(onLink); };
     FBoard->SetLook(look);
     FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); });
-    FGame.Subscribe(*this, TSubscriberRank::Caption);
+    FCaption = std::make_unique<TGameCaption>(FGame, *this, *LevelLabel, *ScoreLabel);
     new TPixelRatioWatcher(*this, [this] {
         LoadPictures();
         FBoard->DrawBoard();
     });
     FWindows.AfterFirstFrame(*BoardView);
     Guarded([this, prefetch] {
-        ShowVersionInCaption();
+        FCaption->ShowVersion(QCoreApplication::applicationFilePath());
         FGame.Random().RandSeed = static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
         LoadPictures(prefetch);
         FGame.NewGame(TheClock().Now());
@@ -119,7 +112,6 @@ TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePref
 
 TMainForm::~TMainForm()
 {
-    FGame.Unsubscribe(*this);
     // The board's reading goes first, before the game and the geometry it reads.
     FTicker.reset();
     FAnnouncer.reset();
@@ -153,27 +145,6 @@ void TMainForm::LoadPictures(const TPicturePrefetch* prefetch)
     ScoreBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("SCOREBTN.bmp"), ratio, prefetch)));
     HelpBtn->setIcon(QPixmap::fromImage(Picture(QStringLiteral("HELPBTN.bmp"), ratio, prefetch)));
 }
-
-void TMainForm::ShowVersionInCaption()
-{
-    FPlainCaption = CaptionWithVersion(windowTitle(), QCoreApplication::applicationFilePath());
-    setWindowTitle(FPlainCaption);
-}
-
-QString TMainForm::CaptionSuffix() const
-{
-    QString suffix;
-    const TGameOptions& options = FGame.Options();
-    if (options.Kind == TGameKind::Practice)
-        suffix = tr(" — тренировка");
-    else if (options.StartLevel > 0)
-        suffix = tr(" — с уровня %1").arg(options.StartLevel);
-    if (FGame.Paused())
-        suffix += tr(" — пауза");
-    return suffix;
-}
-
-void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
 
 void TMainForm::CoverClick(bool onNewGameLink)
 {
@@ -320,18 +291,6 @@ bool TMainForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && FBoard)
         Guarded([this] { FBoard->TellFocus(); });
     return handled;
-}
-
-void TMainForm::LevelChanged(int32_t level)
-{
-    LevelLabel->setText(tr("Уровень: %1").arg(level));
-    LevelLabel->adjustSize();
-}
-
-void TMainForm::ScoreChanged(int32_t score)
-{
-    ScoreLabel->setText(tr("Счёт: %1").arg(score));
-    ScoreLabel->adjustSize();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/game_end.h"
@@ -12,15 +13,17 @@
 #include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
-#include "view/announcer.h"
-#include "view/board_view.h"
-#include "view/game_ticker.h"
+#include "view/look.h"
 
+class TAnnouncer;
+class TBoardView;
 class TForm;
+class TGameCaption;
+class TGameTicker;
 class TPicturePrefetch;
 struct TKeyMeaning;
 
-class TMainForm : public QWidget, public Ui::TMainForm, private TGameSubscriber {
+class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 public:
     // The window's fixed size, in logical pixels.
@@ -67,18 +70,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // What the game tells the window's caption and strip.
-    void LevelChanged(int32_t level) override;
-    void ScoreChanged(int32_t score) override;
-    void PlayChanged() override;
 
     void SetUpLook();
     // Every picture of the window at the window's device pixel ratio; as the window is made they come from
     // the prefetch.
     void LoadPictures(const TPicturePrefetch* prefetch = nullptr);
-    void ShowVersionInCaption();
-    // What the caption adds for this game: its kind or start level, and the pause.
-    QString CaptionSuffix() const;
     // A click on the covered board: the link opens a new game; elsewhere the player's pause has ended, and a
     // window that still holds the pause comes to the front.
     void CoverClick(bool onNewGameLink);
@@ -91,19 +87,15 @@ private:
     std::unique_ptr<TBoardView> FBoard;
     std::function<void(TLook)> FRememberLook;
     std::unique_ptr<TAnnouncer> FAnnouncer;
+    std::unique_ptr<TGameCaption> FCaption;
     std::unique_ptr<TGameTicker> FTicker;
     // Every read and write of the table moves the game's generator on.
     TRecordsKeeper FKeeper{FGame.Random()};
     TWindows FWindows;
     TGameEnd FEnd;
-    // The caption with its version, before what the game and the pause add to it.
-    QString FPlainCaption;
     // Set once the end dialog's answer is to finish: only then may the window close during the game's end.
     bool FFinishing = false;
 };
-
-// The window's caption with the version text of the given executable, as start-up writes it.
-QString CaptionWithVersion(const QString& caption, const QString& executable);
 
 // Loads one of the program's own bitmaps by its resource name ("IMG0", "IMGBACK" ...), at a device pixel ratio.
 QImage LoadBitmapResource(const QString& name, qreal ratio = 1, const TPicturePrefetch* prefetch = nullptr);

@@ -11,7 +11,7 @@
 #include "engine/board.h"
 #include "engine/game_engine.h"
 #include "engine/random.h"
-#include "tests/support/random_player.h"
+#include "bench/random_player.h"
 
 namespace {
 

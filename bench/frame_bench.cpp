@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "view/board_view.h"
 #include "bench/summary.h"
 #include "engine/board.h"
 #include "view/board_renderer.h"

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/main_form.h"
+#include "view/board_view.h"
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "engine/board.h"

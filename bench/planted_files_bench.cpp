@@ -27,7 +27,7 @@
 #include "core/modal.h"
 #include "records/table_store.h"
 #include "tests/support/native_path.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

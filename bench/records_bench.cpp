@@ -14,7 +14,7 @@
 #include "bench/summary.h"
 #include "records/record_file.h"
 #include "app/records_keeper.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

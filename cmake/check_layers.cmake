@@ -2,7 +2,7 @@
 # "<folder>=<folder>,<folder>..." entries joined by "|"; the one exception, records reading the engine's generator type,
 # is written here, beside the rule it bends.
 cmake_minimum_required(VERSION 3.25)
-set(exceptions "records:engine/random.h")
+set(exceptions "records:engine/random.h" "tests/records:engine/random.h")
 set(faults "")
 string(REPLACE "|" ";" RULES "${RULES}")
 foreach(rule IN LISTS RULES)

@@ -20,7 +20,8 @@ function(zelmar_layer folder)
   set_property(GLOBAL PROPERTY ZELMAR_USES_${folder} ${folder} ${LAYER_USES})
 endfunction()
 
-# After every layer is declared: the target that fails the build on an include of a floor a folder may not use.
+# After every layer and every test suite is declared: the target that fails the build on an include of a floor a
+# folder may not use.
 function(zelmar_check_layers)
   get_property(layers GLOBAL PROPERTY ZELMAR_LAYERS)
   set(rules "")
@@ -30,6 +31,14 @@ function(zelmar_check_layers)
     list(JOIN uses "," allowed)
     list(APPEND rules "${folder}=${allowed}")
     get_property(files GLOBAL PROPERTY ZELMAR_FILES_${folder})
+    list(APPEND watched ${files})
+  endforeach()
+  # The test suites of the floors, as tests/CMakeLists.txt gives them.
+  get_property(test_rules GLOBAL PROPERTY ZELMAR_TEST_RULES)
+  foreach(rule IN LISTS test_rules)
+    list(APPEND rules "${rule}")
+    string(REGEX REPLACE "=.*$" "" suite "${rule}")
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${suite}/*.cpp ${CMAKE_SOURCE_DIR}/${suite}/*.h)
     list(APPEND watched ${files})
   endforeach()
   list(JOIN rules "|" rules_text)

@@ -63,8 +63,9 @@ std::string FaultMessage(const EZelmarError& fault)
 {
     switch (fault.Code()) {
     case TFaultCode::RangeError:
-    case TFaultCode::Busy:
         return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Ошибка проверки диапазона"));
+    case TFaultCode::Busy:
+        return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Игра ещё занята прежней работой с таблицей"));
     case TFaultCode::IntOverflow:
         return Translated(QT_TRANSLATE_NOOP("ErrorHandler", "Целочисленное переполнение"));
     case TFaultCode::AtPoint:

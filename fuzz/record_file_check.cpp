@@ -11,7 +11,7 @@
 #include "records/codepage.h"
 #include "app/name_form.h"
 #include "app/records_keeper.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

@@ -106,6 +106,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Сбой в %1</source>
         <translation>Fault in %1</translation>
     </message>
+    <message>
+        <source>Игра ещё занята прежней работой с таблицей</source>
+        <translation>The game is still busy with the record table</translation>
+    </message>
 </context>
 <context>
     <name>NotKept</name>

@@ -1,4 +1,4 @@
-// TApplication and the font map shared by every window.
+// TApplication, and the application's name, icon and fonts.
 #include "ui/application.h"
 
 #include <QFont>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/font_substitutes.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -50,17 +51,4 @@ void InstallQtTranslation()
         QApplication::installTranslator(translation);
     else
         delete translation;
-}
-
-void InstallFontSubstitutes()
-{
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    // Liberation Mono's line height at the records' 19 px is consolas's, so ten lines fit between the panels.
-    QFont::insertSubstitutions(QStringLiteral("consolas"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }

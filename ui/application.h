@@ -1,6 +1,8 @@
 // The application object: a QApplication whose event delivery never lets an exception through.
 #pragma once
 
+#include "core/font_substitutes.h"
+
 #include <QApplication>
 
 class TApplication : public QApplication {
@@ -21,5 +23,3 @@ void InstallQtTranslation();
 // that does not exist leaves Qt's own English.
 void ChooseQtTranslation(const QString& name);
 
-// Maps the window fonts the layouts name onto the metric twins and fixed-pitch fonts this system has.
-void InstallFontSubstitutes();

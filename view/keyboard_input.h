@@ -5,24 +5,10 @@
 #include <cstdint>
 
 #include "engine/countdown.h"
+#include "view/key_meaning.h"
 
-class QKeyEvent;
 class TGameEngine;
 struct TBoard;
-
-enum class TKeyCommand { None, ToggleBit, SelectAbove, SelectBelow, Pause, Rules, Records, Close, NewGame };
-
-struct TKeyMeaning {
-    TKeyCommand Command = TKeyCommand::None;
-    // For ToggleBit: the cell in RowBits, 7 for the key 1 (the leftmost tile) down to 0 for the key 8.
-    int32_t Bit = -1;
-};
-
-// What a key asks for. Letters count by their key, so the Russian layout's letters on P, H, Q and N work too.
-TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers);
-// The meaning of a key press on the main window: none while a modal dialog is open, and none for the
-// repeats of a held key, except the arrows, so holding a digit toggles its bit once.
-TKeyMeaning KeyOfEvent(const QKeyEvent& event);
 
 // The row the keys play. It stays with its row while rows below it leave, and falls back to the lowest
 // active row when its row is solved or gone.

@@ -17,6 +17,8 @@
 #include "engine/board.h"
 #include "tests/support/colour_vision.h"
 #include "tests/support/scripted.h"
+#include "view/board_view.h"
+#include "view/cell_geometry.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
+#include "view/board_view.h"
 #include "app/new_game_form.h"
 #include "app/windows.h"
 #include "engine/board.h"

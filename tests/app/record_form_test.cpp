@@ -16,9 +16,9 @@
 #include "app/name_form.h"
 #include "app/record_form.h"
 #include "app/records_keeper.h"
-#include "tests/records/records_support.h"
+#include "tests/table/table_support.h"
 #include "tests/support/scripted.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

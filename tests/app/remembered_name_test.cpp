@@ -12,7 +12,7 @@
 #include "app/record_form.h"
 #include "tests/records/records_support.h"
 #include "tests/support/scripted.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/main_form.h"
+#include "app/game_caption.h"
 #include "app/version_info.h"
 
 namespace {

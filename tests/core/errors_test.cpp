@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
 #include <climits>
 #include <new>
 #include <stdexcept>
@@ -13,16 +11,6 @@
 
 namespace {
 
-class Throwing : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw EIntOverflow();
-        return QObject::event(e);
-    }
-};
-
 TEST(ErrorHandler, GuardedReportsEachKindOfFault)
 {
     ScriptedWorld world;
@@ -30,22 +18,16 @@ TEST(ErrorHandler, GuardedReportsEachKindOfFault)
     Guarded([] { CheckedSub(INT_MIN, 1); });
     Guarded([] { CheckedMul(1 << 20, 1 << 12); });
     Guarded([] { TCheckedArray<int, 3>{}[3]; });
+    Guarded([] { throw EZelmarError(TFaultCode::Busy); });
+    Guarded([] { throw EZelmarError(TFaultCode::AtPoint, "Table.Write"); });
     Guarded([] { throw std::bad_alloc(); });
     Guarded([] { throw std::runtime_error("disk full"); });
     Guarded([] { throw 42; });
     EXPECT_EQ(world.Errors, (std::vector<std::string>{"Целочисленное переполнение", "Целочисленное переполнение",
                                                       "Целочисленное переполнение", "Ошибка проверки диапазона",
+                                                      "Игра ещё занята прежней работой с таблицей", "Сбой в Table.Write",
                                                       "Недостаточно памяти", "Ошибка: disk full",
                                                       "Неизвестная ошибка"}));
-}
-
-TEST(ErrorHandler, AnExceptionInAnEventHandlerStopsAtTheApplication)
-{
-    ScriptedWorld world;
-    Throwing target;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&target, &event);
-    EXPECT_EQ(world.Errors, std::vector<std::string>{"Целочисленное переполнение"});
 }
 
 // Reports made while an event holds them reach the handler from the event loop, once the outermost holder

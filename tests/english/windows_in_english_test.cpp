@@ -24,7 +24,7 @@
 #include "engine/board.h"
 #include "records/record_place.h"
 #include "tests/support/scripted.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 #include "ui/scaled_pictures.h"
 #include "view/announcer.h"
 #include "view/board_accessible.h"

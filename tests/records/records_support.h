@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QFile>
-#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
@@ -14,10 +12,8 @@
 
 #include "records/codepage.h"
 #include "records/table_store.h"
-#include "app/name_form.h"
 #include "records/not_kept.h"
 #include "records/record_file.h"
-#include "tests/support/scripted.h"
 
 // Reads a whole file as bytes; empty when it cannot be read.
 inline std::string ReadBytes(const QString& path)
@@ -52,37 +48,6 @@ inline QStringList Readable(const TRecordLines& lines)
 }
 
 inline std::string Cp1251(const QString& text) { return EncodeCp1251(text); }
-
-// Answers the message that a result was not kept, keeping its sentence; fails on any other window.
-inline ScriptedModalRunner::Answer Told(QString& sentence)
-{
-    return [&sentence](QDialog& dialog) {
-        const auto* box = dynamic_cast<QMessageBox*>(&dialog);
-        if (!box) {
-            ADD_FAILURE() << "expected the message, got " << dialog.windowTitle().toStdString();
-            return mrOk;
-        }
-        EXPECT_EQ(box->windowTitle(), NotKeptCaption());
-        sentence = box->text();
-        return mrOk;
-    };
-}
-
-// Answers the name prompt with this name; fails on any other window.
-inline ScriptedModalRunner::Answer TypedName(const QString& name)
-{
-    return [name](QDialog& dialog) {
-        auto* form = dynamic_cast<TNameForm*>(&dialog);
-        if (!form) {
-            const auto* box = dynamic_cast<QMessageBox*>(&dialog);
-            ADD_FAILURE() << "expected the name prompt, got " << dialog.windowTitle().toStdString() << ": "
-                          << (box ? box->text().toStdString() : std::string());
-            return mrOk;
-        }
-        form->NameEdit->setText(name);
-        return mrOk;
-    };
-}
 
 // Keeps files from growing past a size for one scope, as a full disk would.
 class FileSizeLimit {

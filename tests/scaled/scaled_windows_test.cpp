@@ -12,6 +12,7 @@
 #include "app/endgame_form.h"
 #include "app/help_form.h"
 #include "app/main_form.h"
+#include "view/board_view.h"
 #include "engine/board.h"
 #include "app/name_form.h"
 #include "app/new_game_form.h"

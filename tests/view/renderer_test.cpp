@@ -7,11 +7,22 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "app/main_form.h"
 #include "engine/board.h"
 #include "view/board_renderer.h"
 
 namespace {
+
+// One of the board's bitmaps from the source tree, as the program ships it: the plain picture at a ratio of
+// 1, its drawn variant at 2 and 3.
+QImage LoadBitmapResource(const QString& name, qreal ratio = 1)
+{
+    const int whole = qRound(ratio);
+    const QString file = whole > 1 ? QStringLiteral("%1@%2x.png").arg(name).arg(whole) : name + QStringLiteral(".bmp");
+    QImage picture(QStringLiteral(ZELMAR_SOURCE_DIR "/app/resources/") + file);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(whole > 1 ? whole : 1);
+    return picture;
+}
 
 class RendererTest : public ::testing::Test {
 protected:

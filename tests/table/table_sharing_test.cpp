@@ -15,11 +15,11 @@
 
 #include "app/name_form.h"
 #include "app/records_keeper.h"
-#include "tests/records/records_support.h"
-#include "tests/records/table_player.h"
+#include "tests/table/table_support.h"
+#include "tests/table/table_player.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

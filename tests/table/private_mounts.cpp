@@ -1,5 +1,5 @@
 // RunInPrivateMounts: the re-run of one test under unshare, marked by a variable so that it runs only once.
-#include "tests/records/private_mounts.h"
+#include "tests/table/private_mounts.h"
 
 #include <gtest/gtest.h>
 

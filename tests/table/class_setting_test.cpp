@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/class_table.h"
-#include "tests/records/records_support.h"
+#include "tests/table/table_support.h"
 #include "tests/support/native_path.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // TPlayer and the player's side: a records window of its own, the name prompt answered from standard input.
-#include "tests/records/table_player.h"
+#include "tests/table/table_player.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "records/table_lock.h"
 #include "core/modal.h"
 #include "records/table_store.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

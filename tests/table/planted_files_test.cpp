@@ -18,8 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/records/records_support.h"
-#include "tests/records/table_player.h"
+#include "tests/table/table_support.h"
+#include "tests/table/table_player.h"
 #include "tests/support/native_path.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "app/records_keeper.h"
-#include "tests/records/records_support.h"
+#include "tests/table/table_support.h"
 #include "tests/support/scripted.h"
-#include "tests/support/table_waits.h"
+#include "tests/app/table_waits.h"
 
 namespace {
 

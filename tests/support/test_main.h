@@ -1,11 +1,16 @@
-// The shared test main: Qt on the offscreen platform, the game's fonts, then every test of the binary.
+// What every test main of a Qt floor does first: the platform and the bus a test runs on, then GoogleTest.
+#pragma once
+
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
-#include "ui/application.h"
+#include "core/font_substitutes.h"
 
-int main(int argc, char** argv)
+// Runs every test of the binary under an application object of type TApp, with the game's fonts.
+template <class TApp>
+int RunTestsUnder(int argc, char** argv)
 {
     // A usual screen, on which every window fits where it stands; the offscreen platform's own is 800 x 600.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -16,7 +21,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication app(argc, argv);
+    TApp app(argc, argv);
     InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }
