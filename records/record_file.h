@@ -6,12 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "records/record_lines.h"
 
 class TRandom;
-
-// Record lines in code page 1251, best first, as the file holds them.
-using TRecordLines = std::vector<std::string>;
 
 // The generator's state before the first byte is scrambled, the same for reading and writing.
 constexpr uint32_t ScrambleSeed = 0x2F6B1D93u;

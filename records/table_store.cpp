@@ -66,7 +66,7 @@ std::optional<TRecordLines> LockedLines(const TRecordPlace& place, const TTableL
     if (!text)
         return std::nullopt;
     Scramble(*text);
-    return SplitRecords(*text);
+    return TRecordLines::FromText(std::move(*text));
 }
 
 TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,

@@ -138,7 +138,7 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
     Answer(QStringLiteral("x"));
     AddResultAndWait(Form, 1350);
     TRecordLines expected = lines;
-    expected.insert(expected.begin() + 1, RecordLine(1350, "x"));
+    expected.insert(std::next(expected.begin()), RecordLine(1350, "x"));
     expected.pop_back();
     EXPECT_EQ(Form.Records(), expected);
     EXPECT_EQ(SplitRecords(FileText()), expected);
