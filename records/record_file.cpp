@@ -114,6 +114,15 @@ void Scramble(std::string& data)
     scrambler.XorWithByteDraws(data);
 }
 
+std::string ScrambledBlanks(size_t from, size_t to)
+{
+    std::string blanks(to > from ? to - from : 0, ' ');
+    TRandom scrambler(ScrambleSeed);
+    scrambler.SkipRandomSteps(from);
+    scrambler.XorWithByteDraws(blanks);
+    return blanks;
+}
+
 void LeaveGeneratorAsSaved(TRandom& random, size_t bytes)
 {
     random.RandSeed = ScrambleSeed;

@@ -34,6 +34,8 @@ TRecordLines SplitRecords(std::string_view text);
 
 // XORs each byte with one draw of Random(256) from a generator at ScrambleSeed; applying it twice restores the data.
 void Scramble(std::string& data);
+// Blanks as the file holds them from byte `from` up to `to`: what a table's last line grows by when padded.
+std::string ScrambledBlanks(size_t from, size_t to);
 // Leaves the game's generator where scrambling this many bytes would, without drawing: every read and every
 // write of the table leaves it there, whatever the table's size or fate.
 void LeaveGeneratorAsSaved(TRandom& random, size_t bytes);

@@ -223,7 +223,7 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
     World.Modal.Then(Told(told));
     AddResultAndWait(Form, 17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::IsFolder, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 

@@ -126,12 +126,8 @@ void Burst()
 
 void Hold()
 {
-    const QFileInfo table(qEnvironmentVariable("ZELMAR_TABLE_PATH"));
-    TTableFolder folder;
-    if (!folder.Open(table.absolutePath()))
-        return Say("no folder");
     TTableLock lock(std::chrono::steady_clock::now() + Limits().Wait);
-    const TTableTrouble trouble = lock.Take(folder, QFile::encodeName(table.fileName()).toStdString());
+    const TTableTrouble trouble = lock.Take(QFile::encodeName(qEnvironmentVariable("ZELMAR_TABLE_PATH")).toStdString(), {});
     Say(trouble ? "refused" : "held");
     while (std::cin && !std::cin.eof())
         ReadLine();
