@@ -85,7 +85,8 @@ struct TWalk {
             return Follow(entry, last);
         if (!last)
             return TNotKept::NoFolder;
-        if (entry.Exists && ForeignStep(Out.Folder.Stat(), entry.Stat))
+        // Anything but a file is told for what it is; a file of another student is nobody's table.
+        if (entry.Exists && S_ISREG(entry.Stat.st_mode) && ForeignStep(Out.Folder.Stat(), entry.Stat))
             return TNotKept::ForeignTable;
         Out.Name = name;
         Out.Found = entry;

@@ -91,6 +91,8 @@ void AddOne()
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
         form.SetRecordPlaceSource([] { return ProgramRecordPlace(true); });
+    else if (qEnvironmentVariableIsSet("ZELMAR_TABLE_CLASS"))
+        form.SetRecordPlace(ClassRecordPlace(table));
     else
         form.SetRecordPath(table);
     form.SetLockLimits(Limits());
@@ -124,10 +126,11 @@ void Burst()
     Say("done " + std::to_string(lost));
 }
 
-void Hold()
+void Hold(bool shared)
 {
     TTableLock lock(std::chrono::steady_clock::now() + Limits().Wait);
-    const TTableTrouble trouble = lock.Take(QFile::encodeName(qEnvironmentVariable("ZELMAR_TABLE_PATH")).toStdString(), {});
+    const TTableTrouble trouble =
+        lock.Take(QFile::encodeName(qEnvironmentVariable("ZELMAR_TABLE_PATH")).toStdString(), {}, shared);
     Say(trouble ? "refused" : "held");
     while (std::cin && !std::cin.eof())
         ReadLine();
@@ -140,8 +143,8 @@ bool IsPlayer() { return qEnvironmentVariableIsSet(RoleVariable); }
 void Play()
 {
     const QByteArray role = qgetenv(RoleVariable);
-    if (role == "hold")
-        Hold();
+    if (role == "hold" || role == "readhold")
+        Hold(role == "readhold");
     else if (role == "burst")
         Burst();
     else
@@ -167,6 +170,8 @@ TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const
     env.insert(QStringLiteral("ZELMAR_TABLE_WAIT_MS"), QString::number(part.LockWaitMs));
     env.insert(QStringLiteral("ZELMAR_TABLE_UPDATES"), QString::number(part.Updates));
     env.insert(QStringLiteral("ZELMAR_TABLE_TAG"), QString::fromLatin1(part.Tag));
+    if (part.ClassTable)
+        env.insert(QStringLiteral("ZELMAR_TABLE_CLASS"), QStringLiteral("1"));
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();

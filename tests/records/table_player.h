@@ -24,7 +24,7 @@ void Play();
 // What a player does. "add": ends a game with the score, waits at the open name prompt for a name on its
 // standard input, and says what it saw on its output, then "done", the milliseconds the result took and the
 // kilobytes its memory peaked above what it was. "hold": takes the table's lock and keeps it until its input
-// closes. "burst": says "ready", waits for a line, then changes the table `Updates` times as fast as it can, each time adding
+// closes; "readhold" takes a lock that only keeps writers out, as any reader of the table may. "burst": says "ready", waits for a line, then changes the table `Updates` times as fast as it can, each time adding
 // the line "<Tag> <n>", and says "done" and how many changes were not kept.
 struct TPlayerPart {
     QByteArray Role = "add";
@@ -34,6 +34,8 @@ struct TPlayerPart {
     int LockWaitMs = 60000;
     int Updates = 0;
     QByteArray Tag{};
+    // The table is the class table of the administrator's setting, with its rules.
+    bool ClassTable = false;
 };
 
 // Who a player runs as, under setpriv (as root only).
