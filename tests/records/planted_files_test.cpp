@@ -23,6 +23,7 @@
 #include "tests/records/table_player.h"
 #include "tests/support/class_users.h"
 #include "tests/support/native_path.h"
+#include "tests/support/private_home.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ const char* KindName(TFolderKind kind)
 
 // Everything of one case, under a folder of root's own.
 struct TScene {
-    QTemporaryDir Top;
+    QTemporaryDir Top{SharedTemporaryTemplate()};
     QString Folder;
     QString Table;
     QString StudentHome;
@@ -329,7 +330,7 @@ TEST_P(PlantedFiles, EachAttackEndsWithTheResultKeptOrToldSoonAndNothingElseChan
     ScopedProtection protection;
     if (const std::string why = protection.Set(GetParam().Values); !why.empty())
         GTEST_SKIP() << why;
-    QTemporaryDir copies;
+    QTemporaryDir copies(SharedTemporaryTemplate());
     const QString runnable = RunnableByNobody(copies);
     ASSERT_FALSE(runnable.isEmpty());
     const TPlayerUser student{users.Student.Name, users.Student.Name, users.ClassName, runnable};

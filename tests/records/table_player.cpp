@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 
 #include "app/class_table.h"
 #include "app/name_form.h"
@@ -21,6 +22,7 @@
 #include "records/table_lock.h"
 #include "core/modal.h"
 #include "records/table_store.h"
+#include "tests/support/private_home.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -162,8 +164,20 @@ QString RunnableByNobody(const QTemporaryDir& dir)
 }
 
 TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const std::optional<TPlayerUser>& user)
+    : FOwn(SharedTemporaryTemplate())
 {
     QProcessEnvironment env = base;
+    const QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment own;
+    UsePrivateHome(own, FOwn.path());
+    for (const QString& name : {QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_DIRS")}) {
+        if (env.value(name) == mine.value(name))
+            env.insert(name, own.value(name));
+    }
+    if (user) {
+        UseCopiesAnotherUserCanRead(env, FOwn);
+        ::chmod(QFile::encodeName(FOwn.filePath(QStringLiteral("home"))).constData(), 0777);
+    }
     env.insert(QString::fromLatin1(RoleVariable), QString::fromLatin1(part.Role));
     env.insert(QStringLiteral("ZELMAR_TABLE_PATH"), part.Table);
     env.insert(QStringLiteral("ZELMAR_TABLE_SCORE"), QString::number(part.Score));
@@ -183,7 +197,7 @@ TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const
     }
     QString runnable = user->Runnable;
     if (runnable.isEmpty()) {
-        FCopyDir = std::make_unique<QTemporaryDir>();
+        FCopyDir = std::make_unique<QTemporaryDir>(SharedTemporaryTemplate());
         runnable = RunnableByNobody(*FCopyDir);
     }
     QStringList arguments{QStringLiteral("--reuid=") + user->Name, QStringLiteral("--regid=") + user->Group};

@@ -50,7 +50,8 @@ struct TPlayerUser {
 
 class TPlayer {
 public:
-    // Starts the player, as `user` when one is given (as root only).
+    // Starts the player, as `user` when one is given (as root only). Unless `env` names them otherwise than
+    // this process's, the player gets a home and a system settings folder of its own.
     TPlayer(const TPlayerPart& part, const QProcessEnvironment& env, const std::optional<TPlayerUser>& user = {});
     ~TPlayer();
 
@@ -69,11 +70,14 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> FCopyDir;
+    // What the player's user needs and may not reach where it is, and its own home and settings folder.
+    QTemporaryDir FOwn;
     QProcess FProcess;
     QByteArray FAll;
     QByteArray FPending;
     QByteArray FSaid;
 };
 
-// A copy of this binary that the user nobody may run; empty when none could be made.
+// A copy of this binary that any user may run, in a folder made with SharedTemporaryTemplate(); empty when
+// none could be made.
 QString RunnableByNobody(const QTemporaryDir& dir);
