@@ -185,17 +185,25 @@ TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
     EXPECT_EQ(form.RecordPath(), Place().Path);
 }
 
-// Only an administrator names the class table: a user's own settings cannot move the table elsewhere.
+// Only an administrator names the class table: a user's own settings cannot move the table elsewhere, where
+// the user's settings are (XDG_CONFIG_HOME, or ~/.config without it).
 TEST_F(UserPlace, TheUsersOwnSettingsNameNoClassTable)
 {
-    QTemporaryDir user;
-    QTemporaryDir system;
-    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Zelmar")));
-    WriteBytes(user.filePath(QStringLiteral("Zelmar/Zelmar.conf")),
-               "[Records]\nTable=" + Dir.filePath(QStringLiteral("mine.dat")).toStdString() + "\n");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
-    const QByteArray dirs = QFile::encodeName(system.path());
-    ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
-    EXPECT_EQ(ProgramRecordPlace(true).Path, UserRecordPlace().Path);
-    EXPECT_EQ(ProgramRecordPlace(false).Path, PortableRecordPlace().Path);
+    for (const bool configHome : {true, false}) {
+        SCOPED_TRACE(configHome ? "XDG_CONFIG_HOME" : "~/.config");
+        QTemporaryDir home;
+        QTemporaryDir system;
+        const QString own = configHome ? home.filePath(QStringLiteral("settings")) : home.filePath(QStringLiteral(".config"));
+        ASSERT_TRUE(QDir(own).mkpath(QStringLiteral("Zelmar")));
+        WriteBytes(own + QStringLiteral("/Zelmar/Zelmar.conf"),
+                   "[Records]\nTable=" + Dir.filePath(QStringLiteral("mine.dat")).toStdString() + "\n");
+        const QByteArray homeBytes = QFile::encodeName(home.path());
+        const QByteArray ownBytes = QFile::encodeName(own);
+        const QByteArray dirs = QFile::encodeName(system.path());
+        ScopedEnv homeVariable("HOME", &homeBytes);
+        ScopedEnv configHomeVariable("XDG_CONFIG_HOME", configHome ? &ownBytes : nullptr);
+        ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
+        EXPECT_EQ(ProgramRecordPlace(true).Path, UserRecordPlace().Path);
+        EXPECT_EQ(ProgramRecordPlace(false).Path, PortableRecordPlace().Path);
+    }
 }
