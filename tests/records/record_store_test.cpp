@@ -17,6 +17,9 @@
 #include "app/name_form.h"
 #include "app/record_form.h"
 #include "tests/records/records_support.h"
+#include "core/fault_points.h"
+#include "tests/support/blank_padded.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
 
@@ -349,4 +352,65 @@ TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo
     }
     ASSERT_TRUE(SaveRecordFile(Path(), {"  1 last"}));
     EXPECT_EQ(Leftovers(), QStringList{});
+}
+
+// A table written in place (another owner's, or in a folder the player cannot write) is never left holding a
+// line no game wrote: stopped at the truncate or before the overwrite, or killed at any moment, it holds the
+// old table or the new one, at most with blanks after its last line.
+TEST(RecordStoreInPlace, AStopAtAnyStepLeavesTheOldTableOrTheNew)
+{
+    AS_ORDINARY_USER();
+    TRecordLines shorter = DefaultRecords();
+    TRecordLines longer = shorter;
+    longer.insert(longer.begin(), RecordLine(30000, std::string(300, 'k')));
+    longer.pop_back();
+    const struct {
+        const char* what;
+        const TRecordLines& from;
+        const TRecordLines& to;
+        const char* fault;
+        const TRecordLines& left; // with blanks after it
+    } cases[] = {
+        {"a shorter table, stopped at the truncate", longer, shorter, "WriteInPlace.Truncate", shorter},
+        {"a longer table, stopped before the overwrite", shorter, longer, "WriteInPlace.Overwrite", shorter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, c.from));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ArmFault(c.fault);
+        const TTableOutcome outcome = UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(c.to));
+        DisarmFaults();
+        EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::SaveFailed));
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_TRUE(SameButForBlanksAtTheEnd(lines, c.left)) << JoinRecords(lines);
+        EXPECT_EQ(QFileInfo(path).size(), static_cast<qint64>(JoinedSize(longer))) << "the longer of the two";
+        ASSERT_TRUE(SaveRecordFile(path, c.to)) << "the next save cuts the blanks off";
+        EXPECT_EQ(ReadBytes(path), Scrambled(JoinRecords(c.to)));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(path, shorter));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                SaveRecordFile(path, i % 2 ? shorter : longer);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_TRUE(SameButForBlanksAtTheEnd(lines, shorter) || SameButForBlanksAtTheEnd(lines, longer)) << JoinRecords(lines);
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
