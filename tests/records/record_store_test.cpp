@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <pwd.h>
 #include <random>
 #include <sys/wait.h>
@@ -31,6 +32,27 @@ uint32_t StateAfterDraws(size_t n)
     for (size_t i = 0; i < n; ++i)
         scrambler.Random(256);
     return scrambler.RandSeed;
+}
+
+// Games that save the two tables in turn, each killed somewhere in a save; what each leaves must be whole.
+void KillWhileSaving(const QString& path, const TRecordLines& first, const TRecordLines& second,
+                     const std::function<bool(const TRecordLines&)>& whole)
+{
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                SaveRecordFile(path, i % 2 ? first : second);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_TRUE(whole(lines)) << JoinRecords(lines);
+    }
 }
 
 class RecordStore : public RecordFolder {
@@ -330,21 +352,7 @@ TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo
     TRecordLines second = first;
     second.insert(second.begin(), RecordLine(30000, std::string(300, 'k')));
     ASSERT_TRUE(SaveRecordFile(Path(), first));
-    for (int kill = 0; kill < 40; ++kill) {
-        SCOPED_TRACE(kill);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i)
-                SaveRecordFile(Path(), i % 2 ? first : second);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        TRecordLines lines;
-        ASSERT_TRUE(LoadRecordFile(Path(), lines));
-        EXPECT_TRUE(lines == first || lines == second);
-    }
+    KillWhileSaving(Path(), first, second, [&](const TRecordLines& lines) { return lines == first || lines == second; });
     // Make whatever the kills left an old leftover; the next save clears it.
     for (const QString& name : Leftovers()) {
         const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
@@ -397,20 +405,8 @@ TEST(RecordStoreInPlace, AStopAtAnyStepLeavesTheOldTableOrTheNew)
     const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
     ASSERT_TRUE(SaveRecordFile(path, shorter));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    for (int kill = 0; kill < 40; ++kill) {
-        SCOPED_TRACE(kill);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i)
-                SaveRecordFile(path, i % 2 ? shorter : longer);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        TRecordLines lines;
-        ASSERT_TRUE(LoadRecordFile(path, lines));
-        EXPECT_TRUE(SameButForBlanksAtTheEnd(lines, shorter) || SameButForBlanksAtTheEnd(lines, longer)) << JoinRecords(lines);
-    }
+    KillWhileSaving(path, shorter, longer, [&](const TRecordLines& lines) {
+        return SameButForBlanksAtTheEnd(lines, shorter) || SameButForBlanksAtTheEnd(lines, longer);
+    });
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
