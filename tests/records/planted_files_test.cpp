@@ -216,8 +216,8 @@ void MakeScene(TFolderKind kind, const TAttack& attack, const TClassUsers& users
     Own(scene.Secret, 0, users.Student.OwnGroup, 0660);
 }
 
-// Runs the rival's plant as the rival; whether every step of it worked.
-bool Plant(const TAttack& attack, const TScene& scene, const TClassUsers& users)
+// Starts the rival's plant as the rival, in sh with the scene's names; $STOP names `stop`.
+void StartPlant(const TAttack& attack, const TScene& scene, const TClassUsers& users, const QString& stop, QProcess& rival)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
@@ -226,7 +226,7 @@ bool Plant(const TAttack& attack, const TScene& scene, const TClassUsers& users)
     env.insert(QStringLiteral("RIVAL"), scene.RivalHome);
     env.insert(QStringLiteral("STUDENT"), scene.StudentHome);
     env.insert(QStringLiteral("SECRET"), scene.Secret);
-    QProcess rival;
+    env.insert(QStringLiteral("STOP"), stop);
     rival.setProcessEnvironment(env);
     rival.setWorkingDirectory(QStringLiteral("/"));
     rival.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -234,6 +234,13 @@ bool Plant(const TAttack& attack, const TScene& scene, const TClassUsers& users)
                 {QStringLiteral("--reuid=") + users.Rival.Name, QStringLiteral("--regid=") + users.Rival.Name,
                  QStringLiteral("--groups=") + users.ClassName, QStringLiteral("/bin/sh"), QStringLiteral("-ec"),
                  QString::fromLatin1(attack.script)});
+}
+
+// Runs the rival's plant as the rival; whether every step of it worked.
+bool Plant(const TAttack& attack, const TScene& scene, const TClassUsers& users)
+{
+    QProcess rival;
+    StartPlant(attack, scene, users, {}, rival);
     return rival.waitForFinished(60000) && rival.exitStatus() == QProcess::NormalExit && rival.exitCode() == 0;
 }
 
@@ -408,3 +415,80 @@ INSTANTIATE_TEST_SUITE_P(, PlantedFiles,
                          ::testing::Values(TProtectionCase{"KernelRulesOff", {0, 0, 0, 0}},
                                            TProtectionCase{"DebianKernelRules", {1, 1, 1, 2}}),
                          [](const ::testing::TestParamInfo<TProtectionCase>& info) { return std::string(info.param.Name); });
+
+// A classmate's program that copies the table and puts the copy back, ignoring the lock, while five games end:
+// each result is kept, or its game tells that another program changed the table. (The kernel's rules do not
+// matter here; the test runs beside the others of the planted files only to keep the machine quiet.)
+TEST(PlantedFilesWithoutTheLock, EachResultBesideAWriterThatIgnoresTheLockIsKeptOrTold)
+{
+    PLAYER_OR_TEST();
+    TClassUsers users;
+    if (const std::string why = FindClassUsers(users); !why.empty())
+        GTEST_SKIP() << why;
+    const struct {
+        const char* what;
+        const char* loop; // run as the rival until $STOP exists; none at all when empty
+    } cases[] = {
+        {"no other program: nothing is told", ""},
+        {"a copy renamed over the table", "cp \"$T\" \"$C/.copy\"; mv -f \"$C/.copy\" \"$T\""},
+        {"a copy written back into the table", "cat \"$T\" > \"$C/.copy\"; cat \"$C/.copy\" > \"$T\""},
+    };
+    constexpr int Games = 5;
+    QTemporaryDir copies(SharedTemporaryTemplate());
+    const QString runnable = RunnableByNobody(copies);
+    ASSERT_FALSE(runnable.isEmpty());
+    const TPlayerUser student{users.Student.Name, users.Student.Name, users.ClassName, runnable};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TAttack table{"the class's table"};
+        TScene scene;
+        MakeScene(TFolderKind::Class, table, users, scene);
+        const QString stop = scene.Top.filePath(QStringLiteral("stop"));
+        TAttack loop{c.what};
+        const std::string script = *c.loop ? "while [ ! -e \"$STOP\" ]; do " + std::string(c.loop) + "; done" : "true";
+        loop.script = script.c_str();
+        QProcess rival;
+        StartPlant(loop, scene, users, stop, rival);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), scene.StudentHome);
+        std::vector<std::unique_ptr<TPlayer>> games;
+        for (int i = 0; i < Games; ++i) {
+            TPlayerPart part{"add", scene.Table, 20000 + i};
+            part.ClassTable = true;
+            games.push_back(std::make_unique<TPlayer>(part, env, student));
+        }
+        // A game that finds the rival's copy in the table's place tells so and asks no name.
+        std::vector<bool> prompted;
+        for (auto& game : games)
+            prompted.push_back(game->WaitForOneOf({"prompt", "told"}) == "prompt");
+        for (int i = 0; i < Games; ++i) {
+            if (prompted[i])
+                games[i]->Type("P" + QByteArray::number(i));
+        }
+        int told = 0;
+        std::vector<bool> kept(Games, false);
+        for (int i = 0; i < Games; ++i) {
+            EXPECT_TRUE(games[i]->WaitFor("done")) << games[i]->Output().toStdString();
+            EXPECT_TRUE(games[i]->Finish());
+            const bool wasTold = games[i]->Output().contains("player: told");
+            EXPECT_TRUE(prompted[i] || wasTold) << "a game that asked no name tells why: " << games[i]->Output().toStdString();
+            told += wasTold;
+            kept[i] = !wasTold;
+        }
+        WriteBytes(stop, "");
+        ASSERT_TRUE(rival.waitForFinished(60000));
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(scene.Table, lines));
+        for (int i = 0; i < Games; ++i) {
+            if (kept[i]) {
+                EXPECT_NE(std::find(lines.begin(), lines.end(), RecordLine(20000 + i, "P" + std::to_string(i))), lines.end())
+                    << "the result of game " << i << " was lost without a word";
+            }
+        }
+        if (!*c.loop) {
+            EXPECT_EQ(told, 0);
+        }
+        std::printf("without the lock: %s | %d of %d told, %d kept\n", c.what, told, Games, Games - told);
+    }
+}

@@ -213,9 +213,10 @@ TPlayer::~TPlayer()
         Kill();
 }
 
-bool TPlayer::WaitFor(const QByteArray& word, int timeoutMs)
+bool TPlayer::WaitFor(const QByteArray& word, int timeoutMs) { return !WaitForOneOf({word}, timeoutMs).isEmpty(); }
+
+QByteArray TPlayer::WaitForOneOf(const QList<QByteArray>& words, int timeoutMs)
 {
-    const QByteArray mark = "player: " + word;
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
@@ -223,20 +224,23 @@ bool TPlayer::WaitFor(const QByteArray& word, int timeoutMs)
         while (end >= 0) {
             const QByteArray line = FPending.left(end);
             FPending.remove(0, end + 1);
-            if (line.startsWith(mark)) {
-                FSaid = line.mid(mark.size()).trimmed();
-                return true;
+            for (const QByteArray& word : words) {
+                const QByteArray mark = "player: " + word;
+                if (line.startsWith(mark)) {
+                    FSaid = line.mid(mark.size()).trimmed();
+                    return word;
+                }
             }
             end = FPending.indexOf('\n');
         }
         if (FProcess.state() == QProcess::NotRunning && FProcess.bytesAvailable() == 0)
-            return false;
+            return {};
         FProcess.waitForReadyRead(100);
         const QByteArray got = FProcess.readAllStandardOutput();
         FAll += got;
         FPending += got;
     }
-    return false;
+    return {};
 }
 
 void TPlayer::Type(const QByteArray& line)

@@ -57,6 +57,8 @@ public:
 
     // Waits for a line of the player's that starts with this word; true when it came.
     bool WaitFor(const QByteArray& word, int timeoutMs = 60000);
+    // Waits for a line that starts with one of these words; the word that came, or nothing.
+    QByteArray WaitForOneOf(const QList<QByteArray>& words, int timeoutMs = 60000);
     // The rest of the last line waited for.
     const QByteArray& Said() const { return FSaid; }
     // Answers the open name prompt, or starts a burst.
