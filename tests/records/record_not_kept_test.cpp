@@ -131,6 +131,12 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         {"a class table setting that is not UTF-8", [](Scene& s, const QTemporaryDir& dir) {
              NameInSettings(s, QFile::encodeName(dir.path()) + "/\xFF\xFEzelmar.dat");
          }, {}, TNotKept::SettingNotText, false},
+        {"a class table setting that holds a line break", [](Scene& s, const QTemporaryDir& dir) {
+             // QSettings reads \n in a value as a line break.
+             NameInSettings(s, QFile::encodeName(dir.path()) + "/zel\\nmar.dat");
+             ASSERT_TRUE(s.Place->Path.contains(QLatin1Char('\n')));
+             s.Table = dir.path() + QStringLiteral("/zel\\x0amar.dat");
+         }, {}, TNotKept::SettingControl, false},
         {"a class table whose folder is missing", [](Scene& s, const QTemporaryDir& dir) {
              NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("missing/zelmar.dat"))));
          }, {}, TNotKept::SettingNoFolder, false},
@@ -151,6 +157,10 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
              s.Place = TRecordPlace{s.Table, {}, false};
              ASSERT_EQ(::mkfifo(QFile::encodeName(s.Table).constData(), 0600), 0);
          }, {}, TNotKept::IsPipe, false},
+        {"a device in place of the table", [](Scene& s, const QTemporaryDir&) {
+             s.Table = QStringLiteral("/dev/null");
+             s.Place = TRecordPlace{s.Table, {}, false};
+         }, {}, TNotKept::IsDevice, false},
         {"a table over 1 MiB", [](Scene& s, const QTemporaryDir& dir) {
              s.Table = dir.filePath(QStringLiteral("zelmar.dat"));
              WriteBytes(s.Table, Scrambled(std::string(RecordFileCap + 1, 'x')));
