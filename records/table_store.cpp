@@ -183,14 +183,18 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
             if (!lines)
                 return WithoutTheTable(change, fallback, TNotKept::Unreadable);
             out = TTableOutcome{std::move(*lines), {}, true};
-            std::string before = out.Lines.Text();
+            // Only where others may change the table is the result looked for again; only then is the table
+            // as read kept to find it.
+            const bool shared = lock.TableExists() && OthersMayChange(lock, lock.TableStat());
+            std::string before = shared ? out.Lines.Text() : std::string();
             const bool changed = change(out.Lines);
             // What stops a write is found before any write is tried, and told also when nothing needed writing.
             if (lock.TableExists() && !lock.TableWritable())
                 out.Trouble = TNotKept::Unwritable;
             if (out.Trouble || (!changed && lock.TableExists()))
                 return out;
-            entered = FirstChange(std::move(before), out.Lines);
+            if (shared)
+                entered = FirstChange(std::move(before), out.Lines);
             std::string data = JoinRecords(out.Lines);
             Scramble(data);
             const TWritten write = WriteLockedTable(lock, data);
@@ -200,7 +204,7 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
                     return WithoutTheTable(change, fallback, TNotKept::NoLock);
                 continue;
             }
-            if (out.Trouble || !OthersMayChange(lock, write.File))
+            if (out.Trouble || (!shared && !OthersMayChange(lock, write.File)))
                 return out;
             written = write.File;
         }

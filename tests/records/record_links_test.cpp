@@ -245,7 +245,8 @@ TEST(RecordLinks, ALinksRelativeTargetStartsAtTheLinksOwnFolder)
         // The game runs in decoy/inner, where each target leads to a decoy.
         const QStringList decoys{dir.filePath(QStringLiteral("decoy/inner/kept/zelmar.dat")),
                                  dir.filePath(QStringLiteral("decoy/top/kept/zelmar.dat"))};
-        for (const QString& file : QStringList(decoys) << real)
+        const QStringList files = QStringList(decoys) << real;
+        for (const QString& file : files)
             ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
         ASSERT_TRUE(SaveRecordFile(real, {"  900 Real"}));
         for (const QString& decoy : decoys)
