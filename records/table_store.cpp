@@ -7,16 +7,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "records/record_ranking.h"
+#include "records/table_owners.h"
+#include "records/table_recheck.h"
 #include "records/table_write.h"
 
 namespace {
-
-// How long a shared table is left to settle before it is looked at again: a program that copies the table
-// and renames the copy over it, ignoring the lock, has done so well within this.
-constexpr auto SettleTime = std::chrono::milliseconds(200);
-// How long that look waits for the lock; a game that holds it longer hides what it holds, and nothing is told.
-constexpr auto LookWait = std::chrono::milliseconds(2000);
 
 bool HasControlCharacter(const QString& text)
 {
@@ -50,30 +45,6 @@ TNotKept AsTold(const TRecordPlace& place, TNotKept why)
     return why;
 }
 
-// Only the class's own files are tables: one of root's, the player's or the folder owner's, or anyone's in a
-// folder only its owner (or root) may write. Any other file is another user's, planted or left; it is not
-// even read. A file of another owner, always written in place, must have no other name.
-TTableTrouble NotTheClasssOwn(const TTableLock& lock)
-{
-    const struct stat& table = lock.TableStat();
-    const TTableFolder& folder = lock.Folder();
-    const uid_t player = ::geteuid();
-    const bool owned = table.st_uid == 0 || table.st_uid == player || table.st_uid == folder.Stat().st_uid;
-    if (!owned && folder.OthersMayWrite())
-        return TNotKept::ForeignTable;
-    if (table.st_uid != player && table.st_nlink != 1)
-        return TNotKept::HardLinked;
-    return {};
-}
-
-// Whether another user may change the table or its folder: only then can a result vanish after it was written.
-bool OthersMayChange(const TTableLock& lock, const struct stat& written)
-{
-    const uid_t player = ::geteuid();
-    return (written.st_mode & (S_IWGRP | S_IWOTH)) != 0 || written.st_uid != player ||
-           lock.Folder().OthersMayWrite() || lock.Folder().Stat().st_uid != player;
-}
-
 TRecordLines StartingLines(const TRecordPlace& place)
 {
     TRecordLines lines;
@@ -102,58 +73,6 @@ std::optional<TRecordLines> LockedLines(const TRecordPlace& place, const TTableL
         return std::nullopt;
     Scramble(*text);
     return TRecordLines::FromText(std::move(*text));
-}
-
-// The first line the change put where the table had another: the result a game entered.
-struct TEntered {
-    std::string Line;
-    int32_t Score = 0;
-};
-
-std::optional<TEntered> FirstChange(std::string before, const TRecordLines& after)
-{
-    const TRecordLines old = TRecordLines::FromText(std::move(before));
-    auto was = old.begin();
-    for (auto now = after.begin(); now != after.end(); ++now, ++was) {
-        if (was == old.end() || *was != *now)
-            return TEntered{std::string(*now), LineScore(*now)};
-    }
-    return std::nullopt;
-}
-
-// Whether the table still holds the entered line, or has since ranked it out as other games entered better ones.
-bool Holds(const TRecordLines& lines, const TEntered& entered)
-{
-    return std::find(lines.begin(), lines.end(), entered.Line) != lines.end() || !EarnsAPlace(lines, entered.Score);
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The file as it was written, not written since.
-bool AsWritten(const struct stat& now, const struct stat& written)
-{
-    return SameFile(now, written) && now.st_size == written.st_size && now.st_mtim.tv_sec == written.st_mtim.tv_sec &&
-           now.st_mtim.tv_nsec == written.st_mtim.tv_nsec;
-}
-
-// Once it is written, the table's name must still name the file written, or a table that holds the result: a
-// program that ignores the lock may have written it meanwhile, or renamed an older copy over it. It is looked
-// at under a lock that keeps writers out; a game that holds the table for longer hides it, and nothing is told.
-TTableTrouble KeptAfterWriting(const std::string& path, const TWalkRules& rules, const struct stat& written,
-                               const std::optional<TEntered>& entered)
-{
-    TTableLock lock(std::chrono::steady_clock::now() + LookWait);
-    if (const TTableTrouble trouble = lock.Take(path, rules, true))
-        return *trouble == TNotKept::NoLock ? TTableTrouble() : TNotKept::ChangedElsewhere;
-    if (!lock.TableExists() || NotTheClasssOwn(lock))
-        return TNotKept::ChangedElsewhere;
-    if (AsWritten(lock.TableStat(), written))
-        return {};
-    std::optional<std::string> text = ReadRecordBytes(lock.TableFd());
-    if (!text || !entered)
-        return TNotKept::ChangedElsewhere;
-    Scramble(*text);
-    return Holds(TRecordLines::FromText(std::move(*text)), *entered) ? TTableTrouble() : TNotKept::ChangedElsewhere;
 }
 
 TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
@@ -211,7 +130,7 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
         // Checked at once, and again once a copy taken before the write would have been renamed back.
         if ((out.Trouble = KeptAfterWriting(path, rules, written, entered)))
             return out;
-        std::this_thread::sleep_for(SettleTime);
+        std::this_thread::sleep_for(TableSettleTime);
         out.Trouble = KeptAfterWriting(path, rules, written, entered);
         return out;
     }
