@@ -113,7 +113,7 @@ void TRecordsKeeper::EnterResult(int32_t score, const std::string& name,
                     outcome.NotKept = table.Trouble;
                 const auto kept = std::find(FLines.begin(), FLines.end(), line);
                 if (!outcome.NotKept && kept != FLines.end())
-                    outcome.Place = static_cast<int32_t>(kept - FLines.begin()) + 1;
+                    outcome.Place = static_cast<int32_t>(kept.Index()) + 1;
                 done(outcome);
             });
 }

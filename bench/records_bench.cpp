@@ -80,7 +80,7 @@ void BM_RecordFileLoadSave(benchmark::State& state)
                 forms[i]->Load();
                 forms[i]->Save();
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
-                benchmark::DoNotOptimize(forms[i]->Lines().data());
+                benchmark::DoNotOptimize(forms[i]->Lines().Text().data());
                 roundSeconds += took;
                 seconds[sizes[i].Bytes].push_back(took);
                 nsPerByte[sizes[i].Bytes].push_back(took * 1e9 / static_cast<double>(sizes[i].Bytes));
@@ -99,7 +99,7 @@ void BM_RecordFileLoadSave(benchmark::State& state)
         const double perByte = Median(nsPerByte[s.Bytes]);
         state.counters[std::string("ns_per_byte_") + s.Name] = perByte;
         char line[160];
-        std::snprintf(line, sizeof line, "record file %-6s: LoadRecords + SaveRecords median %10.3f ms, %7.3f ns/byte",
+        std::snprintf(line, sizeof line, "record file %-6s: load + save median %10.3f ms, %7.3f ns/byte",
                       s.Name, perByte * static_cast<double>(s.Bytes) / 1e6, perByte);
         RecordFigure(std::string("records ") + s.Name, line);
     }

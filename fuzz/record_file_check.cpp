@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QMessageBox>
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/random.h"
 #include "records/codepage.h"
 #include "app/name_form.h"
 #include "app/records_keeper.h"
+#include "core/fault_points.h"
 #include "tests/app/table_waits.h"
+#include "tests/support/blank_padded.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ TRecordInput TRecordInput::Parse(std::string_view bytes)
     const unsigned flagBits = flags.empty() ? 0u : static_cast<unsigned char>(flags[0]);
     in.PlainText = flagBits & 1u;
     in.OtherGame = flagBits & 2u;
+    in.CutShort = flagBits & 4u;
     const std::string_view score = Take(bytes, 4);
     uint32_t raw = 0;
     for (std::size_t i = 0; i < score.size(); ++i)
@@ -117,8 +122,9 @@ std::string TRecordFileCheck::CheckLines(const TRecordInput& in, const std::stri
         return "joining the split lines does not give the text back";
     if (JoinedSize(lines) != text.size())
         return "the joined size is not the text's";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    std::size_t i = 0;
+    for (auto it = lines.begin(); it != lines.end(); ++it, ++i) {
+        const std::string line(*it);
         if (line.find("\r\n") != std::string::npos)
             return "line " + std::to_string(i) + " holds a line break";
         if (LineScore(line) != LineScore(std::string_view(line).substr(0, 5)))
@@ -138,15 +144,20 @@ std::string TRecordFileCheck::CheckLines(const TRecordInput& in, const std::stri
 std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLines& before)
 {
     const auto lowerIn = [&in](TRecordLines& lines) {
-        return std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return LineScore(line) < in.Score; });
+        return std::find_if(lines.begin(), lines.end(), [&](std::string_view line) { return LineScore(line) < in.Score; });
     };
     TRecordLines first = before;
     const bool asks = lowerIn(first) != first.end();
     FAsked = 0;
     FTold = 0;
+    if (in.CutShort) {
+        WriteInPlace(true);
+        ArmFault("WriteInPlace.Truncate");
+        ArmFault("WriteInPlace.Overwrite");
+    }
     AddResultAndWait(*FForm, in.Score);
-    if (FTold != 0)
-        return "a result on a readable, writable table was not kept";
+    DisarmFaults();
+    WriteInPlace(false);
     if (FAsked != (asks ? 1 : 0))
         return "the name was asked " + std::to_string(FAsked) + " times where " + (asks ? "once" : "never") + " was right";
 
@@ -157,6 +168,7 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         Scramble(other);
         expected = SplitRecords(other);
     }
+    const TRecordLines saved = expected;
     const auto lower = lowerIn(expected);
     const bool entered = asks && lower != expected.end();
     if (entered) {
@@ -164,6 +176,10 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         if (expected.size() > 10)
             expected.pop_back();
     }
+    if (in.CutShort && entered)
+        return CheckCutShort(saved, expected);
+    if (FTold != 0)
+        return "a result on a readable, writable table was not kept";
     if (FForm->Keeper.Lines() != expected)
         return "AddResult left other lines than the table on disk with the result entered";
     const std::string onDisk = ReadFile();
@@ -175,6 +191,28 @@ std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLi
         QStringList{QString::fromLatin1(RecordFileName)})
         return "a temporary file was left beside the table";
     return "";
+}
+
+std::string TRecordFileCheck::CheckCutShort(const TRecordLines& saved, const TRecordLines& expected) const
+{
+    if (FTold != 1)
+        return "a save cut short was not told";
+    std::string text = ReadFile();
+    Scramble(text);
+    const TRecordLines left = SplitRecords(text);
+    if (!SameButForBlanksAtTheEnd(left, saved) && !SameButForBlanksAtTheEnd(left, expected))
+        return "a save cut short left neither the old table nor the new one";
+    return "";
+}
+
+void TRecordFileCheck::WriteInPlace(bool inPlace) const
+{
+    const QByteArray path = QFile::encodeName(FPath);
+    // Root replaces only its own file; anyone else only in a folder it may write.
+    const int done = ::geteuid() == 0 ? ::chown(path.constData(), inPlace ? 65534 : 0, static_cast<gid_t>(-1))
+                                      : ::chmod(QFile::encodeName(FDir.path()).constData(), inPlace ? 0500 : 0700);
+    (void)done; // the folder's owner and root may both do it
+
 }
 
 int TRecordFileCheck::Run(QDialog& dialog)

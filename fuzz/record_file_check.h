@@ -15,9 +15,12 @@
 
 class TResultDesk;
 
+
 // One input, as the fuzzer lays it out:
 //   byte 0      bit 0 set: the rest is table text, scrambled here; clear: the rest is the file's bytes as stored
 //               bit 1 set: another game saves while the name is asked: the file's second half is what it leaves
+//               bit 2 set: the table is written in place and the save stops before its last step, as a kill there
+//               would stop it
 //   bytes 1-4   the score to enter, a little-endian signed 32-bit integer
 //   byte 5      the length of the name typed (modulo 32), then the name's bytes in code page 1251
 //   the rest    the file
@@ -29,6 +32,7 @@ struct TRecordInput {
     // What another game leaves in the file while the prompt is open, when it saves then.
     bool OtherGame = false;
     std::string OtherFile;
+    bool CutShort = false;
 
     static TRecordInput Parse(std::string_view bytes);
 };
@@ -52,6 +56,9 @@ private:
     int Run(QDialog& dialog) override;
     std::string CheckLines(const TRecordInput& in, const std::string& text) const;
     std::string CheckEntry(const TRecordInput& in, const TRecordLines& before);
+    std::string CheckCutShort(const TRecordLines& saved, const TRecordLines& expected) const;
+    // Makes the file one the game writes in place, or one it replaces again.
+    void WriteInPlace(bool inPlace) const;
     bool WriteFile(const std::string& bytes) const;
     std::string ReadFile() const;
 

@@ -3,29 +3,37 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <thread>
+#include <unistd.h>
 
+#include "records/table_owners.h"
+#include "records/table_recheck.h"
 #include "records/table_write.h"
 
 namespace {
 
-// The folder of the table, opened; or why there is none to use.
-TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
+bool HasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// What keeps a place from holding a table before anything on disk is looked at; its folders are made when
+// the place asks for them.
+TTableTrouble CheckPlace(const TRecordPlace& place)
 {
     if (place.Path.isEmpty())
         return TNotKept::NoHome;
     // The setting's bytes that are no UTF-8 reach here as replacement characters.
     if (place.FromSetting && place.Path.contains(QChar::ReplacementCharacter))
         return TNotKept::SettingNotText;
+    if (place.FromSetting && HasControlCharacter(place.Path))
+        return TNotKept::SettingControl;
     if (!QDir::isAbsolutePath(place.Path))
         return TNotKept::NotAbsolute;
     const QString path = QFileInfo(place.Path).absolutePath();
     if (place.MakeFolders && !QFileInfo(path).isDir() && !QDir().mkpath(path))
         return QFileInfo::exists(path) ? TNotKept::NoFolder : TNotKept::Unwritable;
-    if (!folder.Open(path)) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return TNotKept::NoFolder;
-        return errno == EACCES ? TNotKept::Unreadable : TNotKept::SaveFailed;
-    }
     return {};
 }
 
@@ -34,8 +42,6 @@ TNotKept AsTold(const TRecordPlace& place, TNotKept why)
 {
     if (place.FromSetting && why == TNotKept::NoFolder)
         return TNotKept::SettingNoFolder;
-    if (place.FromSetting && why == TNotKept::NotAFile)
-        return TNotKept::SettingNotAFile;
     return why;
 }
 
@@ -66,39 +72,67 @@ std::optional<TRecordLines> LockedLines(const TRecordPlace& place, const TTableL
     if (!text)
         return std::nullopt;
     Scramble(*text);
-    return SplitRecords(*text);
+    return TRecordLines::FromText(std::move(*text));
 }
 
 TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
                      const TLockLimits& limits)
 {
-    TTableFolder folder;
-    if (const TTableTrouble trouble = OpenFolder(place, folder))
-        return WithoutTheTable(change, fallback, AsTold(place, *trouble));
-    const std::string name = QFile::encodeName(QFileInfo(place.Path).fileName()).toStdString();
+    if (const TTableTrouble trouble = CheckPlace(place))
+        return WithoutTheTable(change, fallback, *trouble);
+    const std::string path = QFile::encodeName(place.Path).toStdString();
+    const TWalkRules rules{place.FromSetting};
     const auto deadline = std::chrono::steady_clock::now() + limits.Wait;
     for (;;) {
-        TTableLock lock(deadline);
-        if (const TTableTrouble trouble = lock.Take(folder, name))
-            return WithoutTheTable(change, fallback, AsTold(place, *trouble));
-        std::optional<TRecordLines> lines = LockedLines(place, lock);
-        if (!lines)
-            return WithoutTheTable(change, fallback, TNotKept::Unreadable);
-        TTableOutcome out{std::move(*lines), {}, true};
-        const bool changed = change(out.Lines);
-        // What stops a write is found before any write is tried, and told also when nothing needed writing.
-        if (lock.TableExists() && !lock.TableWritable())
-            out.Trouble = TNotKept::Unwritable;
-        if (out.Trouble || (!changed && lock.TableExists()))
+        TTableOutcome out;
+        struct stat written {};
+        std::optional<TEntered> entered;
+        {
+            TTableLock lock(deadline);
+            if (const TTableTrouble trouble = lock.Take(path, rules))
+                return WithoutTheTable(change, fallback, AsTold(place, *trouble));
+            // A player never makes the class table: a missing one was removed, and only the teacher has its lines.
+            if (!lock.TableExists() && place.FromSetting)
+                return WithoutTheTable(change, fallback, TNotKept::ClassTableMissing);
+            if (lock.TableExists()) {
+                if (const TTableTrouble trouble = NotTheClasssOwn(lock))
+                    return WithoutTheTable(change, fallback, *trouble);
+            }
+            std::optional<TRecordLines> lines = LockedLines(place, lock);
+            if (!lines)
+                return WithoutTheTable(change, fallback, TNotKept::Unreadable);
+            out = TTableOutcome{std::move(*lines), {}, true};
+            // Only where others may change the table is the result looked for again; only then is the table
+            // as read kept to find it.
+            const bool shared = lock.TableExists() && OthersMayChange(lock, lock.TableStat());
+            std::string before = shared ? out.Lines.Text() : std::string();
+            const bool changed = change(out.Lines);
+            // What stops a write is found before any write is tried, and told also when nothing needed writing.
+            if (lock.TableExists() && !lock.TableWritable())
+                out.Trouble = TNotKept::Unwritable;
+            if (out.Trouble || (!changed && lock.TableExists()))
+                return out;
+            if (shared)
+                entered = FirstChange(std::move(before), out.Lines);
+            std::string data = JoinRecords(out.Lines);
+            Scramble(data);
+            const TWritten write = WriteLockedTable(lock, data);
+            out.Trouble = write.Trouble;
+            if (write.CreatedElsewhere) {
+                if (std::chrono::steady_clock::now() >= deadline)
+                    return WithoutTheTable(change, fallback, TNotKept::NoLock);
+                continue;
+            }
+            if (out.Trouble || (!shared && !OthersMayChange(lock, write.File)))
+                return out;
+            written = write.File;
+        }
+        // Checked at once, and again once a copy taken before the write would have been renamed back.
+        if ((out.Trouble = KeptAfterWriting(path, rules, written, entered)))
             return out;
-        std::string data = JoinRecords(out.Lines);
-        Scramble(data);
-        const TWritten written = WriteLockedTable(lock, data);
-        out.Trouble = written.Trouble;
-        if (!written.CreatedElsewhere)
-            return out;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return WithoutTheTable(change, fallback, TNotKept::NoLock);
+        std::this_thread::sleep_for(TableSettleTime);
+        out.Trouble = KeptAfterWriting(path, rules, written, entered);
+        return out;
     }
 }
 

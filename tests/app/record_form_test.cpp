@@ -140,7 +140,7 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
     Answer(QStringLiteral("x"));
     AddResultAndWait(Keeper, Names, 1350);
     TRecordLines expected = lines;
-    expected.insert(expected.begin() + 1, RecordLine(1350, "x"));
+    expected.insert(std::next(expected.begin()), RecordLine(1350, "x"));
     expected.pop_back();
     EXPECT_EQ(Keeper.Lines(), expected);
     EXPECT_EQ(SplitRecords(FileText()), expected);
@@ -215,7 +215,7 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
     World.Modal.Then(Told(told));
     AddResultAndWait(Keeper, Names, 17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::IsFolder, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 

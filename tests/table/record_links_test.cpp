@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <fcntl.h>
 #include <grp.h>
@@ -17,7 +18,9 @@
 #include "records/table_store.h"
 #include "tests/table/table_support.h"
 #include "tests/table/table_player.h"
+#include "tests/support/class_users.h"
 #include "tests/support/native_path.h"
+#include "tests/support/private_home.h"
 #include "tests/support/scripted.h"
 #include "tests/app/table_waits.h"
 
@@ -194,8 +197,8 @@ TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        QTemporaryDir settings;
+        QTemporaryDir dir(SharedTemporaryTemplate());
+        QTemporaryDir settings(SharedTemporaryTemplate());
         ASSERT_EQ(::chmod(Path8(dir.path()).c_str(), 0755), 0);
         const QString folder = dir.filePath(QStringLiteral("class"));
         ASSERT_TRUE(QDir().mkdir(folder));
@@ -227,5 +230,108 @@ TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
         TRecordLines lines;
         ASSERT_TRUE(LoadRecordFile(table, lines));
         EXPECT_EQ(lines.front(), "20000 Student");
+    }
+}
+
+// The game reads each link itself: a relative target, ".." included, starts at the link's own folder, never at
+// the folder the game runs in, where the same names may lead elsewhere.
+TEST(RecordLinks, ALinksRelativeTargetStartsAtTheLinksOwnFolder)
+{
+    const char* const targets[] = {"kept/zelmar.dat", "./kept/zelmar.dat", "../top/kept/zelmar.dat", "kept/../kept/zelmar.dat"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("top/kept/zelmar.dat"));
+        // The game runs in decoy/inner, where each target leads to a decoy.
+        const QStringList decoys{dir.filePath(QStringLiteral("decoy/inner/kept/zelmar.dat")),
+                                 dir.filePath(QStringLiteral("decoy/top/kept/zelmar.dat"))};
+        const QStringList files = QStringList(decoys) << real;
+        for (const QString& file : files)
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(SaveRecordFile(real, {"  900 Real"}));
+        for (const QString& decoy : decoys)
+            ASSERT_TRUE(SaveRecordFile(decoy, {"  900 Decoy"}));
+        const QString link = dir.filePath(QStringLiteral("top/zelmar.dat"));
+        ASSERT_EQ(::symlink(target, Path8(link).c_str()), 0);
+        const QString saved = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.filePath(QStringLiteral("decoy/inner"))));
+        const TTableOutcome outcome = UpdateRecordTable(TRecordPlace{link, {}, false}, [](TRecordLines& lines) {
+            lines.insert(lines.begin(), "20000 Linked");
+            return true;
+        });
+        QDir::setCurrent(saved);
+        EXPECT_FALSE(outcome.Trouble);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(real, lines));
+        EXPECT_EQ(lines, (TRecordLines{"20000 Linked", "  900 Real"}));
+        for (const QString& decoy : decoys) {
+            ASSERT_TRUE(LoadRecordFile(decoy, lines));
+            EXPECT_EQ(lines, TRecordLines{"  900 Decoy"}) << decoy.toStdString();
+        }
+        EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << "the link itself stays";
+    }
+}
+
+// As ordinary users: a player's own table is reached through the player's own link wherever it lies, a folder
+// of root's that others may write included; and a teacher's result replaces the teacher's table with one of
+// the same group and mode, so that the class may still write it.
+TEST(RecordLinks, APlayersOwnLinkIsFollowedAndATeachersTableKeepsItsGroup)
+{
+    PLAYER_OR_TEST();
+    TClassUsers users;
+    if (const std::string why = FindClassUsers(users); !why.empty())
+        GTEST_SKIP() << why;
+    const struct {
+        const char* what;
+        mode_t sharedMode; // root's folder holding the player's link
+        bool teacher;      // the teacher's own table in the teacher's own folder, named by the setting
+    } cases[] = {
+        {"the student's link in a sticky folder of root's all may write", 01777, false},
+        {"the student's link in a folder of root's the class may write", 02775, false},
+        {"the teacher's table, in the teacher's folder, of the class's group", 0, true},
+    };
+    QTemporaryDir copies(SharedTemporaryTemplate());
+    const QString runnable = RunnableByNobody(copies);
+    ASSERT_FALSE(runnable.isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TClassUser& who = c.teacher ? users.Teacher : users.Student;
+        QTemporaryDir top(SharedTemporaryTemplate());
+        ASSERT_EQ(::chmod(Path8(top.path()).c_str(), 0755), 0);
+        const QString own = top.filePath(QStringLiteral("own"));
+        ASSERT_TRUE(QDir().mkdir(own));
+        ASSERT_EQ(::chown(Path8(own).c_str(), who.Uid, who.OwnGroup), 0);
+        ASSERT_EQ(::chmod(Path8(own).c_str(), 0755), 0);
+        const QString file = own + QStringLiteral("/zelmar.dat");
+        ASSERT_TRUE(SaveRecordFile(file, DefaultRecords()));
+        ASSERT_EQ(::chown(Path8(file).c_str(), who.Uid, c.teacher ? users.Class : who.OwnGroup), 0);
+        ASSERT_EQ(::chmod(Path8(file).c_str(), c.teacher ? 0660 : 0644), 0);
+        QString table = file;
+        if (!c.teacher) {
+            const QString shared = top.filePath(QStringLiteral("shared"));
+            ASSERT_TRUE(QDir().mkdir(shared));
+            ASSERT_EQ(::chown(Path8(shared).c_str(), 0, users.Class), 0);
+            ASSERT_EQ(::chmod(Path8(shared).c_str(), c.sharedMode), 0);
+            table = shared + QStringLiteral("/zelmar.dat");
+            ASSERT_EQ(::symlink(Path8(file).c_str(), Path8(table).c_str()), 0);
+            ASSERT_EQ(::lchown(Path8(table).c_str(), who.Uid, who.OwnGroup), 0);
+        }
+        const struct stat before = Stat(file);
+
+        TPlayerPart part{"add", table, 20000};
+        part.ClassTable = c.teacher;
+        TPlayer player(part, QProcessEnvironment::systemEnvironment(), TPlayerUser{who.Name, who.Name, users.ClassName, runnable});
+        ASSERT_TRUE(player.WaitFor("prompt")) << player.Output().toStdString();
+        player.Type("Own");
+        EXPECT_TRUE(player.WaitFor("done")) << player.Output().toStdString();
+        EXPECT_TRUE(player.Finish());
+        EXPECT_FALSE(player.Output().contains("told")) << player.Output().toStdString();
+        const struct stat after = Stat(file);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid) << "the table's group";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(file, lines));
+        EXPECT_EQ(lines.front(), "20000 Own");
     }
 }

@@ -113,7 +113,7 @@ TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
     const TTableOutcome table = ReadRecordTable(Place());
-    EXPECT_EQ(table.Trouble, TNotKept::NotAFile);
+    EXPECT_EQ(table.Trouble, TNotKept::IsFolder);
     EXPECT_EQ(table.Lines, DefaultRecords());
     TResultDesk form;
     form.Keeper.SetPlace(Place());
@@ -121,7 +121,7 @@ TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
     World.Modal.Then(Told(told));
     AddResultAndWait(form, 20000);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Place().Path));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::IsFolder, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 
@@ -185,17 +185,25 @@ TEST_F(UserPlace, TheRecordsWindowAsksWhereTheTableIsOnlyWhenItIsFirstNeeded)
     EXPECT_EQ(form.Keeper.Place().Path, Place().Path);
 }
 
-// Only an administrator names the class table: a user's own settings cannot move the table elsewhere.
+// Only an administrator names the class table: a user's own settings cannot move the table elsewhere, where
+// the user's settings are (XDG_CONFIG_HOME, or ~/.config without it).
 TEST_F(UserPlace, TheUsersOwnSettingsNameNoClassTable)
 {
-    QTemporaryDir user;
-    QTemporaryDir system;
-    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Zelmar")));
-    WriteBytes(user.filePath(QStringLiteral("Zelmar/Zelmar.conf")),
-               "[Records]\nTable=" + Dir.filePath(QStringLiteral("mine.dat")).toStdString() + "\n");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
-    const QByteArray dirs = QFile::encodeName(system.path());
-    ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
-    EXPECT_EQ(ProgramRecordPlace(true).Path, UserRecordPlace().Path);
-    EXPECT_EQ(ProgramRecordPlace(false).Path, PortableRecordPlace().Path);
+    for (const bool configHome : {true, false}) {
+        SCOPED_TRACE(configHome ? "XDG_CONFIG_HOME" : "~/.config");
+        QTemporaryDir home;
+        QTemporaryDir system;
+        const QString own = configHome ? home.filePath(QStringLiteral("settings")) : home.filePath(QStringLiteral(".config"));
+        ASSERT_TRUE(QDir(own).mkpath(QStringLiteral("Zelmar")));
+        WriteBytes(own + QStringLiteral("/Zelmar/Zelmar.conf"),
+                   "[Records]\nTable=" + Dir.filePath(QStringLiteral("mine.dat")).toStdString() + "\n");
+        const QByteArray homeBytes = QFile::encodeName(home.path());
+        const QByteArray ownBytes = QFile::encodeName(own);
+        const QByteArray dirs = QFile::encodeName(system.path());
+        ScopedEnv homeVariable("HOME", &homeBytes);
+        ScopedEnv configHomeVariable("XDG_CONFIG_HOME", configHome ? &ownBytes : nullptr);
+        ScopedEnv configDirs("XDG_CONFIG_DIRS", &dirs);
+        EXPECT_EQ(ProgramRecordPlace(true).Path, UserRecordPlace().Path);
+        EXPECT_EQ(ProgramRecordPlace(false).Path, PortableRecordPlace().Path);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <pwd.h>
 #include <random>
 #include <sys/wait.h>
@@ -16,6 +17,9 @@
 #include "engine/random.h"
 #include "app/name_form.h"
 #include "app/records_keeper.h"
+#include "core/fault_points.h"
+#include "tests/support/blank_padded.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/table/table_support.h"
 #include "tests/support/scripted.h"
 #include "tests/app/table_waits.h"
@@ -28,6 +32,27 @@ uint32_t StateAfterDraws(size_t n)
     for (size_t i = 0; i < n; ++i)
         scrambler.Random(256);
     return scrambler.RandSeed;
+}
+
+// Games that save the two tables in turn, each killed somewhere in a save; what each leaves must be whole.
+void KillWhileSaving(const QString& path, const TRecordLines& first, const TRecordLines& second,
+                     const std::function<bool(const TRecordLines&)>& whole)
+{
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                SaveRecordFile(path, i % 2 ? first : second);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_TRUE(whole(lines)) << JoinRecords(lines);
+    }
 }
 
 class RecordStore : public RecordFolder {
@@ -105,7 +130,7 @@ TEST_F(RecordStore, MoreThanTenLinesAllLoad)
 TEST_F(RecordStore, ASavedTableLoadsBackToTheSameLinesAndBytes)
 {
     TRecordLines lines = DefaultRecords();
-    lines.insert(lines.begin() + 3, RecordLine(12000, Cp1251(QStringLiteral("Ёжик в тумане"))));
+    lines.insert(std::next(lines.begin(), 3), RecordLine(12000, Cp1251(QStringLiteral("Ёжик в тумане"))));
     lines.push_back("");
     ASSERT_TRUE(SaveRecordFile(Path(), lines));
     const std::string saved = ReadBytes(Path());
@@ -325,23 +350,9 @@ TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo
     // Each kill lands somewhere in a save; whatever it leaves, the table reads as one of the two tables.
     const TRecordLines first = DefaultRecords();
     TRecordLines second = first;
-    second.front() = RecordLine(30000, std::string(300, 'k'));
+    second.insert(second.begin(), RecordLine(30000, std::string(300, 'k')));
     ASSERT_TRUE(SaveRecordFile(Path(), first));
-    for (int kill = 0; kill < 40; ++kill) {
-        SCOPED_TRACE(kill);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i)
-                SaveRecordFile(Path(), i % 2 ? first : second);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * kill));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        TRecordLines lines;
-        ASSERT_TRUE(LoadRecordFile(Path(), lines));
-        EXPECT_TRUE(lines == first || lines == second);
-    }
+    KillWhileSaving(Path(), first, second, [&](const TRecordLines& lines) { return lines == first || lines == second; });
     // Make whatever the kills left an old leftover; the next save clears it.
     for (const QString& name : Leftovers()) {
         const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
@@ -349,4 +360,53 @@ TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo
     }
     ASSERT_TRUE(SaveRecordFile(Path(), {"  1 last"}));
     EXPECT_EQ(Leftovers(), QStringList{});
+}
+
+// A table written in place (another owner's, or in a folder the player cannot write) is never left holding a
+// line no game wrote: stopped at the truncate or before the overwrite, or killed at any moment, it holds the
+// old table or the new one, at most with blanks after its last line.
+TEST(RecordStoreInPlace, AStopAtAnyStepLeavesTheOldTableOrTheNew)
+{
+    AS_ORDINARY_USER();
+    TRecordLines shorter = DefaultRecords();
+    TRecordLines longer = shorter;
+    longer.insert(longer.begin(), RecordLine(30000, std::string(300, 'k')));
+    longer.pop_back();
+    const struct {
+        const char* what;
+        const TRecordLines& from;
+        const TRecordLines& to;
+        const char* fault;
+        const TRecordLines& left; // with blanks after it
+    } cases[] = {
+        {"a shorter table, stopped at the truncate", longer, shorter, "WriteInPlace.Truncate", shorter},
+        {"a longer table, stopped before the overwrite", shorter, longer, "WriteInPlace.Overwrite", shorter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+        ASSERT_TRUE(SaveRecordFile(path, c.from));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ArmFault(c.fault);
+        const TTableOutcome outcome = UpdateRecordTable(TRecordPlace{path, {}, false}, ReplaceWith(c.to));
+        DisarmFaults();
+        EXPECT_EQ(outcome.Trouble, TTableTrouble(TNotKept::SaveFailed));
+        TRecordLines lines;
+        ASSERT_TRUE(LoadRecordFile(path, lines));
+        EXPECT_TRUE(SameButForBlanksAtTheEnd(lines, c.left)) << JoinRecords(lines);
+        EXPECT_EQ(QFileInfo(path).size(), static_cast<qint64>(JoinedSize(longer))) << "the longer of the two";
+        ASSERT_TRUE(SaveRecordFile(path, c.to)) << "the next save cuts the blanks off";
+        EXPECT_EQ(ReadBytes(path), Scrambled(JoinRecords(c.to)));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zelmar.dat"));
+    ASSERT_TRUE(SaveRecordFile(path, shorter));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    KillWhileSaving(path, shorter, longer, [&](const TRecordLines& lines) {
+        return SameButForBlanksAtTheEnd(lines, shorter) || SameButForBlanksAtTheEnd(lines, longer);
+    });
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
