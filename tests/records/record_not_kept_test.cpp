@@ -192,7 +192,8 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
         EXPECT_EQ(told, NotKeptSentence(c.why, form.RecordPath()));
         if (!scene.NoHome) {
-            EXPECT_TRUE(told.contains(scene.Table)) << told.toStdString();
+            // Word joiners hold the path together between its characters.
+            EXPECT_TRUE(QString(told).remove(QChar(0x2060)).contains(scene.Table)) << told.toStdString();
         }
         EXPECT_EQ(RegularBytes(scene.Table), bytes);
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
@@ -230,7 +231,7 @@ TEST(RecordNotKept, EachReasonHasItsOwnWords)
     QStringList all;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(NotKeptSentence(c.why, path).toStdString(), c.words);
+        EXPECT_EQ(NotKeptSentence(c.why, path).remove(QChar(0x2060)).toStdString(), c.words);
         all << NotKeptSentence(c.why, path);
     }
     all.removeDuplicates();
