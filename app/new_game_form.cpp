@@ -9,28 +9,14 @@
 
 namespace {
 
-// Russian counts take one of three forms: 1 единица, 2 единицы, 5 единиц. With no translation loaded a text gets
-// no plural choice, so the code chooses the Russian form, and each form is a text of its own that English gives
-// its forms through %n.
-QString InRussianForm(int32_t n, const QString& one, const QString& few, const QString& many)
-{
-    const int32_t tens = n % 100;
-    const int32_t units = n % 10;
-    if (units == 1 && tens != 11)
-        return one;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        return few;
-    return many;
-}
-
+// A count's word takes the form its language's plural rule gives (1 единица, 2 единицы, 5 единиц): each text with a
+// count is one text whose forms the language's translation holds, Russian's included.
 QString OnesText(int32_t level)
 {
     const TOnesRange ones = OnesRangeForLevel(level);
-    const int32_t n = ones.Fewest;
-    if (n != ones.Most)
-        return TNewGameForm::tr("от %1 до %2 единиц").arg(n).arg(ones.Most);
-    return InRussianForm(n, TNewGameForm::tr("%n единица", nullptr, n), TNewGameForm::tr("%n единицы", nullptr, n),
-                         TNewGameForm::tr("%n единиц", nullptr, n));
+    if (ones.Fewest != ones.Most)
+        return TNewGameForm::tr("от %1 до %n единиц", nullptr, ones.Most).arg(ones.Fewest);
+    return TNewGameForm::tr("%n единиц", nullptr, ones.Fewest);
 }
 
 QString PaceText(int32_t level)
@@ -38,8 +24,7 @@ QString PaceText(int32_t level)
     const int32_t n = PaceForLevel(level) / 1000;
     if (n == 1)
         return TNewGameForm::tr("каждую секунду");
-    return InRussianForm(n, TNewGameForm::tr("каждые %n секунду", nullptr, n),
-                         TNewGameForm::tr("каждые %n секунды", nullptr, n), TNewGameForm::tr("каждые %n секунд", nullptr, n));
+    return TNewGameForm::tr("каждые %n секунд", nullptr, n);
 }
 
 } // namespace

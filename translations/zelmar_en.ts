@@ -53,8 +53,9 @@ A drill game: converting decimal numbers into binary.
   -h, --help      show this help and exit
       --version   show the version and exit
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
-      --practice  practice: a full board does not end the game; no records
-      --level N   start at level N, 0 to 26; games above 0 are not recorded
+      --practice  practice: a full board does not end the game; not recorded
+      --level N   start at level N, from 0 to 26; a game started above level 0
+                  is not recorded
 
 With no option a record game starts at level 0.
 Exit status: 0 success, 1 no access to the display, 2 wrong usage.
@@ -240,7 +241,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Закончить игру</source>
-        <translation>Finish the game</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Игра окончена</source>
@@ -263,7 +264,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Задача игрока — представить число, записанное слева от цепочки битовых ячеек, в двоичном коде. Щелчком мыши можно менять состояние любого бита. Число, соответствущее набранному двоичному коду, показывается справа от битовой цепочки. Как только в какой-то цепочке будет набрано правильное двоичное представление, эта цепочка исчезает и начисляются баллы за правильно переведённое число.</source>
-        <translation>The player’s task is to write the number shown to the left of a chain of bit cells in binary. A click of the mouse changes the state of any bit. The number that the binary code entered so far stands for is shown to the right of the chain. As soon as a chain holds the right binary form of its number, the chain disappears and points are scored for the number converted correctly.</translation>
+        <translation>The player’s task is to write the number shown to the left of a row of bit cells in binary. A click of the mouse changes the state of any bit. The number that the bits entered so far stand for is shown to the right of the row. As soon as a row holds the right binary form of its number, the row disappears and points are scored for the number converted correctly.</translation>
     </message>
     <message>
         <source>Рисунок к правилам игры</source>
@@ -371,6 +372,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ä, ö, ü, ß запишутся как ae, oe, ue, ss:</source>
+        <translation>ä, ö, ü, ß are kept as ae, oe, ue, ss:</translation>
+    </message>
 </context>
 <context>
     <name>TNewGameForm</name>
@@ -406,24 +411,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>от %1 до %2 единиц</source>
-        <translation>%1 to %2 bits set</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n единица</source>
-        <translation>
-            <numerusform>%n bit set</numerusform>
-            <numerusform>%n bits set</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n единицы</source>
-        <translation>
-            <numerusform>%n bit set</numerusform>
-            <numerusform>%n bits set</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n единиц</source>
         <translation>
@@ -436,20 +423,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <translation>every second</translation>
     </message>
     <message numerus="yes">
-        <source>каждые %n секунду</source>
-        <translation>
-            <numerusform>every %n second</numerusform>
-            <numerusform>every %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>каждые %n секунды</source>
-        <translation>
-            <numerusform>every %n second</numerusform>
-            <numerusform>every %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>каждые %n секунд</source>
         <translation>
             <numerusform>every %n second</numerusform>
@@ -459,6 +432,13 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>В каждом числе %1; новая строка приходит %2.</source>
         <translation>Each number has %1; a new row comes %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>от %1 до %n единиц</source>
+        <translation>
+            <numerusform>%1 to %n bit set</numerusform>
+            <numerusform>%1 to %n bits set</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -473,7 +453,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Щелчок или P — продолжить</source>
-        <translation>Click or P — go on</translation>
+        <translation>Click or press P to continue</translation>
     </message>
     <message>
         <source>1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки</source>

@@ -1,8 +1,9 @@
-// The shared test main: Qt on the offscreen platform, the game's fonts, then every test of the binary.
+// The shared test main: Qt on the offscreen platform, the game's fonts and language, then every test of the binary.
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 
+#include "app/language.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv)
@@ -18,5 +19,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     InstallFontSubstitutes();
+    // Russian, as the program speaks it in the C locale, its texts with a count taking Russian's forms; a suite
+    // on another desktop chooses its language again.
+    UseLanguage(TLanguage::Russian);
+    InstallLanguage();
     return RUN_ALL_TESTS();
 }
