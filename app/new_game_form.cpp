@@ -1,7 +1,9 @@
 // TNewGameForm.
 #include "app/new_game_form.h"
 
+#include <QFontMetrics>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "engine/level_table.h"
 #include "core/errors.h"
@@ -27,6 +29,22 @@ QString PaceText(int32_t level)
     return TNewGameForm::tr("каждые %n секунд", nullptr, n);
 }
 
+// The window's lines below the level, laid out for the language's wrap: each line of text has the 18 pixels the
+// layout gives a one-line label, with the layout's gaps between them.
+constexpr int LineSlot = 18;
+constexpr int NoteGap = 4;
+constexpr int ButtonGap = 12;
+constexpr int BottomMargin = 11;
+
+// The height of the whole lines the text takes in the label at its width.
+int LinesHeight(const QLabel& label, const QString& text)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::TextWordWrap, text);
+    const int lines = (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    return std::max(1, lines) * LineSlot;
+}
+
 } // namespace
 
 QString LevelMeaning(int32_t level)
@@ -39,11 +57,13 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     // A screen reader reads each kind with the group's label, and the level with what it means.
     TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio});
+    LevelInfoLabel->ensurePolished();
+    TableNoteLabel->ensurePolished();
     ShowLevelMeaning();
     connect(LevelSpin, &QSpinBox::valueChanged, this, [this] { Guarded([this] { ShowLevelMeaning(); }); });
+    connect(RecordRadio, &QRadioButton::toggled, this, [this] { Guarded([this] { LayOut(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrCancel); }); });
 }
@@ -76,6 +96,24 @@ void TNewGameForm::ShowLevelMeaning()
 {
     LevelInfoLabel->setText(LevelMeaning(LevelSpin->value()));
     LevelSpin->setAccessibleDescription(LevelInfoLabel->text());
+    LayOut();
+}
+
+void TNewGameForm::LayOut()
+{
+    // The note on the table is about the record game alone.
+    const bool noted = RecordRadio->isChecked();
+    LevelInfoLabel->resize(LevelInfoLabel->width(), LinesHeight(*LevelInfoLabel, LevelInfoLabel->text()));
+    int bottom = LevelInfoLabel->geometry().bottom() + 1;
+    if (noted) {
+        TableNoteLabel->setGeometry(TableNoteLabel->x(), bottom + NoteGap, TableNoteLabel->width(),
+                                    LinesHeight(*TableNoteLabel, TableNoteLabel->text()));
+        bottom = TableNoteLabel->geometry().bottom() + 1;
+    }
+    TableNoteLabel->setVisible(noted);
+    for (QPushButton* button : {StartBtn, CancelBtn})
+        button->move(button->x(), bottom + ButtonGap);
+    setFixedSize(width(), StartBtn->geometry().bottom() + 1 + BottomMargin);
 }
 
 void TNewGameForm::showEvent(QShowEvent* event)

@@ -332,6 +332,33 @@ TEST_F(InEachLanguage, EveryTextFitsItsPlace)
     name.NameEdit->setText(QStringLiteral("без имени"));
 }
 
+// The new-game window ends under its buttons, with no empty line anywhere: each label as tall as its lines, the
+// note on the table only with a record game.
+TEST_F(InEachLanguage, TheNewGameWindowHasNoEmptyLine)
+{
+    TNewGameForm& form = Main.Windows().NewGame();
+    for (const TGameKind kind : {TGameKind::Record, TGameKind::Practice}) {
+        for (int level = form.LevelSpin->minimum(); level <= form.LevelSpin->maximum(); ++level) {
+            SCOPED_TRACE(std::string(kind == TGameKind::Record ? "record" : "practice") + " from level " +
+                         std::to_string(level));
+            form.ShowChoice(TGameOptions{kind, level});
+            EXPECT_EQ(form.TableNoteLabel->isVisibleTo(&form), kind == TGameKind::Record);
+            QList<const QLabel*> lines{form.LevelInfoLabel};
+            if (kind == TGameKind::Record)
+                lines << form.TableNoteLabel;
+            for (const QLabel* label : lines) {
+                const QFontMetrics metrics(label->font());
+                const int textHeight =
+                    metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height();
+                EXPECT_LT(label->height() - textHeight, metrics.lineSpacing()) << label->objectName().toStdString();
+            }
+            const int lastLine = lines.back()->geometry().bottom();
+            EXPECT_LT(form.StartBtn->y() - lastLine, QFontMetrics(form.LevelInfoLabel->font()).lineSpacing());
+            EXPECT_EQ(form.height(), form.StartBtn->geometry().bottom() + 12);
+        }
+    }
+}
+
 // A screen reader reads the words too: in a translated language no widget shows or names a Russian text, but for
 // the table's own lines, which are the players' names.
 TEST_F(InEachLanguage, NoWidgetIsLeftInRussian)
