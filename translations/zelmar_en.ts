@@ -401,7 +401,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Игра на рекорд, начатая выше уровня 0, в таблицу рекордов не заносится.</source>
-        <translation>A record game started above level 0 does not enter the record table.</translation>
+        <translation>A record game started above level 0 is not recorded.</translation>
     </message>
     <message>
         <source>Начать</source>

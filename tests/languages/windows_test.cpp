@@ -87,7 +87,7 @@ const WindowText Texts[] = {
     {"TNewGameForm", "LevelCaption", "text", "Start level:"},
     {"TNewGameForm", "LevelInfoLabel", "text", "Each number has 1 bit set; a new row comes every 5 seconds."},
     {"TNewGameForm", "LevelSpin", "accessibleDescription", "Each number has 1 bit set; a new row comes every 5 seconds."},
-    {"TNewGameForm", "TableNoteLabel", "text", "A record game started above level 0 does not enter the record table."},
+    {"TNewGameForm", "TableNoteLabel", "text", "A record game started above level 0 is not recorded."},
     {"TNewGameForm", "StartBtn", "text", "Start"},
     {"TNewGameForm", "CancelBtn", "text", "Cancel"},
 };
