@@ -202,7 +202,7 @@ protected:
 class WindowsInEnglish : public AllWindows {};
 class InEachLanguage : public AllWindows {};
 
-TEST_F(WindowsInEnglish, EachTextIsEnglishAndFitsWhereTheRussianStood)
+TEST_F(WindowsInEnglish, EachTextIsEnglish)
 {
     for (const WindowText& row : Texts) {
         SCOPED_TRACE(std::string(row.Window) + "/" + row.Widget + "/" + row.Property);
