@@ -12,10 +12,13 @@
 
 namespace {
 
-// The picture's heading is in words, so English has a twin of its own.
+// The picture's heading is in words, so each translated language has a twin of its own: RESULT_EN.bmp and so on.
 QString ResultPictureName()
 {
-    return ProgramLanguage() == TLanguage::English ? QStringLiteral("RESULT_EN.bmp") : QStringLiteral("RESULT.bmp");
+    const TLanguage language = ProgramLanguage();
+    if (language == TLanguage::Russian)
+        return QStringLiteral("RESULT.bmp");
+    return QStringLiteral("RESULT_") + LanguageCode(language).toUpper() + QStringLiteral(".bmp");
 }
 
 } // namespace

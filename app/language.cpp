@@ -5,16 +5,20 @@
 #include <QLocale>
 #include <QTranslator>
 #include <algorithm>
+#include <memory>
 
 #include "ui/application.h"
 
 namespace {
 
-// Built from translations/zelmar_en.ts into the resources.
-const QString EnglishTexts = QStringLiteral(":/i18n/zelmar_en.qm");
-
 TLanguage Chosen = TLanguage::Russian;
-QTranslator* Loaded = nullptr;
+// The chosen language's texts, kept to the end of the program; handed to the application object once it exists.
+std::unique_ptr<QTranslator>& Loaded()
+{
+    static std::unique_ptr<QTranslator> texts;
+    return texts;
+}
+bool Installed = false;
 
 // "C.UTF-8" is the C locale too: a codeset or a modifier names no language.
 bool IsCLocale(const QByteArray& locale)
@@ -28,7 +32,7 @@ bool IsCLocale(const QByteArray& locale)
 }
 
 // The language alone, before any script or region: "ru-RU", "ru_RU" and "ru" are all "ru".
-QString LanguageCode(const QString& uiLanguage)
+QString CodeOf(const QString& uiLanguage)
 {
     qsizetype end = uiLanguage.size();
     for (const QChar mark : {QLatin1Char('-'), QLatin1Char('_')})
@@ -36,6 +40,8 @@ QString LanguageCode(const QString& uiLanguage)
             end = std::min(end, at);
     return uiLanguage.left(end).toLower();
 }
+
+constexpr TLanguage Spoken[] = {TLanguage::Russian, TLanguage::English, TLanguage::Ukrainian, TLanguage::German};
 
 } // namespace
 
@@ -51,14 +57,13 @@ TLanguage LanguageFor(const QByteArray& messagesLocale, const QStringList& uiLan
 {
     if (IsCLocale(messagesLocale))
         return TLanguage::Russian;
-    for (const QString& language : uiLanguages) {
-        const QString code = LanguageCode(language);
-        if (code == QLatin1String("ru"))
-            return TLanguage::Russian;
-        if (code == QLatin1String("en"))
-            return TLanguage::English;
+    for (const QString& uiLanguage : uiLanguages) {
+        const QString code = CodeOf(uiLanguage);
+        for (const TLanguage language : Spoken)
+            if (code == LanguageCode(language))
+                return language;
     }
-    // A player who does not read Russian more likely reads English.
+    // A player who reads none of them more likely reads English than Russian.
     return TLanguage::English;
 }
 
@@ -69,31 +74,48 @@ TLanguage DesktopLanguage()
     return IsCLocale(locale) ? TLanguage::Russian : LanguageFor(locale, QLocale::system().uiLanguages());
 }
 
+QString LanguageCode(TLanguage language)
+{
+    switch (language) {
+    case TLanguage::Russian:
+        return QStringLiteral("ru");
+    case TLanguage::English:
+        return QStringLiteral("en");
+    case TLanguage::Ukrainian:
+        return QStringLiteral("uk");
+    case TLanguage::German:
+        break;
+    }
+    return QStringLiteral("de");
+}
+
 void UseLanguage(TLanguage language)
 {
-    if (language == TLanguage::Russian || Loaded)
+    auto texts = std::make_unique<QTranslator>();
+    // Without its translation the program stays as it was rather than half in another language.
+    if (!texts->load(QStringLiteral(":/i18n/zelmar_") + LanguageCode(language) + QStringLiteral(".qm")))
         return;
-    static QTranslator english;
-    // Without its translation the program stays wholly Russian rather than half English.
-    if (!english.load(EnglishTexts))
-        return;
-    Loaded = &english;
-    Chosen = TLanguage::English;
-    ChooseQtTranslation(QStringLiteral("qtbase_en"));
+    if (Installed)
+        QCoreApplication::removeTranslator(Loaded().get());
+    Loaded() = std::move(texts);
+    Chosen = language;
+    ChooseQtTranslation(QStringLiteral("qtbase_") + LanguageCode(language));
+    if (Installed)
+        QCoreApplication::installTranslator(Loaded().get());
 }
 
 TLanguage ProgramLanguage() { return Chosen; }
 
 void InstallLanguage()
 {
-    if (Loaded)
-        QCoreApplication::installTranslator(Loaded);
+    if (Loaded() && !Installed)
+        Installed = QCoreApplication::installTranslator(Loaded().get());
 }
 
 QString BeforeApplication::translate(const char* context, const char* sourceText)
 {
-    if (Loaded)
-        if (QString text = Loaded->translate(context, sourceText); !text.isEmpty())
+    if (Loaded())
+        if (QString text = Loaded()->translate(context, sourceText); !text.isEmpty())
             return text;
     return QString::fromUtf8(sourceText);
 }

@@ -1,24 +1,30 @@
-// The program's language, chosen once from the desktop's locale: Russian, in which its texts are written, or English.
+// The program's language, chosen once from the desktop's locale: Russian, in which its texts are written, or a
+// translated one.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-enum class TLanguage { Russian, English };
+enum class TLanguage { Russian, English, Ukrainian, German };
 
 // The locale that names the language of messages, as gettext finds it: LC_ALL, else LC_MESSAGES, else LANG;
 // empty when none is set.
 QByteArray MessagesLocale();
 
 // A C or POSIX messages locale (none set is C) gives Russian, whatever the UI languages say; otherwise the first
-// UI language that is Russian or English decides, and any other gives English.
+// UI language the program speaks decides, and any other gives English.
 TLanguage LanguageFor(const QByteArray& messagesLocale, const QStringList& uiLanguages);
 
 // LanguageFor this process: its environment and QLocale::system().
 TLanguage DesktopLanguage();
 
-// Makes the language the program's, before or after the application object exists. Russian loads nothing.
+// The language's code in the names of its translations: "ru", "en", "uk", "de".
+QString LanguageCode(TLanguage language);
+
+// Makes the language the program's, before or after the application object exists: its texts, and Qt's own for
+// its buttons. Russian's file holds only the forms of the texts with a count. A later call changes the language
+// of the texts asked for from then on.
 void UseLanguage(TLanguage language);
 // The language made the program's; Russian until another is.
 TLanguage ProgramLanguage();

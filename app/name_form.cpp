@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "app/name_spelling.h"
 #include "app/records_keeper.h"
+#include "core/errors.h"
 #include "core/modal.h"
 #include "records/codepage.h"
 
@@ -21,9 +23,23 @@ TNameForm::TNameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    FPrompt = PromptLabel->text();
     PromptLabel->adjustSize();
+    connect(NameEdit, &QLineEdit::textChanged, this, [this] { Guarded([this] { ShowPrompt(); }); });
     // A set position keeps the dialog where it is instead of being centred when shown.
     move(ScreenLeft, ScreenTop);
+}
+
+void TNameForm::ShowPrompt()
+{
+    // Said while it matters, where the player looks: the window has no room for a line more.
+    const bool spelled = NeedsSpelling(NameEdit->text());
+    const QString note = tr("ä, ö, ü, ß запишутся как ae, oe, ue, ss:");
+    if (PromptLabel->text() == (spelled ? note : FPrompt))
+        return;
+    PromptLabel->setText(spelled ? note : FPrompt);
+    PromptLabel->adjustSize();
+    NameEdit->setAccessibleDescription(spelled ? note : QString());
 }
 
 std::string TNameForm::AskName()
@@ -38,7 +54,7 @@ std::string TNameForm::AskName()
     ShowModal(*this);
     if (FMemory.Keep)
         FMemory.Keep(NameEdit->text());
-    return EncodeCp1251(NameEdit->text());
+    return EncodeCp1251(SpelledForTable(NameEdit->text()));
 }
 
 void TellNotKept(TNotKept why, const QString& path)

@@ -20,13 +20,18 @@ class TNameForm : public TForm, public Ui::TNameForm {
 public:
     explicit TNameForm(QWidget* parent = nullptr);
 
-    // Shows the dialog modally; returns the edit's text in code page 1251 however the dialog was closed.
+    // Shows the dialog modally; returns the edit's text in code page 1251 however the dialog was closed, the German
+    // letters the code page lacks written out.
     std::string AskName();
     // Where the name entered last is kept between runs; with none, each run starts from the layout's name.
     void SetNameMemory(TNameMemory memory) { FMemory = std::move(memory); }
 
 private:
+    // The layout's prompt, or while the name holds a letter the table cannot, how that letter is written.
+    void ShowPrompt();
+
     TNameMemory FMemory;
+    QString FPrompt;
 };
 
 // Tells the player, in a message box, why a result was not kept in the table at `path`.

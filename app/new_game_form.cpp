@@ -1,6 +1,7 @@
 // TNewGameForm.
 #include "app/new_game_form.h"
 
+#include <QFontMetrics>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -10,28 +11,14 @@
 
 namespace {
 
-// Russian counts take one of three forms: 1 единица, 2 единицы, 5 единиц. With no translation loaded a text gets
-// no plural choice, so the code chooses the Russian form, and each form is a text of its own that English gives
-// its forms through %n.
-QString InRussianForm(int32_t n, const QString& one, const QString& few, const QString& many)
-{
-    const int32_t tens = n % 100;
-    const int32_t units = n % 10;
-    if (units == 1 && tens != 11)
-        return one;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        return few;
-    return many;
-}
-
+// A count's word takes the form its language's plural rule gives (1 единица, 2 единицы, 5 единиц): each text with a
+// count is one text whose forms the language's translation holds, Russian's included.
 QString OnesText(int32_t level)
 {
     const TOnesRange ones = OnesRangeForLevel(level);
-    const int32_t n = ones.Fewest;
-    if (n != ones.Most)
-        return TNewGameForm::tr("от %1 до %2 единиц").arg(n).arg(ones.Most);
-    return InRussianForm(n, TNewGameForm::tr("%n единица", nullptr, n), TNewGameForm::tr("%n единицы", nullptr, n),
-                         TNewGameForm::tr("%n единиц", nullptr, n));
+    if (ones.Fewest != ones.Most)
+        return TNewGameForm::tr("от %1 до %n единиц", nullptr, ones.Most).arg(ones.Fewest);
+    return TNewGameForm::tr("%n единиц", nullptr, ones.Fewest);
 }
 
 QString PaceText(int32_t level)
@@ -39,8 +26,26 @@ QString PaceText(int32_t level)
     const int32_t n = PaceForLevel(level) / 1000;
     if (n == 1)
         return TNewGameForm::tr("каждую секунду");
-    return InRussianForm(n, TNewGameForm::tr("каждые %n секунду", nullptr, n),
-                         TNewGameForm::tr("каждые %n секунды", nullptr, n), TNewGameForm::tr("каждые %n секунд", nullptr, n));
+    return TNewGameForm::tr("каждые %n секунд", nullptr, n);
+}
+
+// The window's lines below the level, laid out for the language's wrap: each line of text has the 18 pixels the
+// layout gives a one-line label, with the layout's gaps between them.
+constexpr int LineSlot = 18;
+constexpr int NoteGap = 4;
+// The look's row below the lines, its caption level with the middle of its list.
+constexpr int LookGap = 8;
+constexpr int LookCaptionDrop = 4;
+constexpr int ButtonGap = 14;
+constexpr int BottomMargin = 11;
+
+// The height of the whole lines the text takes in the label at its width.
+int LinesHeight(const QLabel& label, const QString& text)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::TextWordWrap, text);
+    const int lines = (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    return std::max(1, lines) * LineSlot;
 }
 
 } // namespace
@@ -55,11 +60,13 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     // A screen reader reads each kind with the group's label, and the level with what it means.
     TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio});
+    LevelInfoLabel->ensurePolished();
+    TableNoteLabel->ensurePolished();
     ShowLevelMeaning();
     connect(LevelSpin, &QSpinBox::valueChanged, this, [this] { Guarded([this] { ShowLevelMeaning(); }); });
+    connect(RecordRadio, &QRadioButton::toggled, this, [this] { Guarded([this] { LayOut(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrCancel); }); });
 }
@@ -105,6 +112,27 @@ void TNewGameForm::ShowLevelMeaning()
 {
     LevelInfoLabel->setText(LevelMeaning(LevelSpin->value()));
     LevelSpin->setAccessibleDescription(LevelInfoLabel->text());
+    LayOut();
+}
+
+void TNewGameForm::LayOut()
+{
+    // The note on the table is about the record game alone.
+    const bool noted = RecordRadio->isChecked();
+    LevelInfoLabel->resize(LevelInfoLabel->width(), LinesHeight(*LevelInfoLabel, LevelInfoLabel->text()));
+    int bottom = LevelInfoLabel->geometry().bottom() + 1;
+    if (noted) {
+        TableNoteLabel->setGeometry(TableNoteLabel->x(), bottom + NoteGap, TableNoteLabel->width(),
+                                    LinesHeight(*TableNoteLabel, TableNoteLabel->text()));
+        bottom = TableNoteLabel->geometry().bottom() + 1;
+    }
+    TableNoteLabel->setVisible(noted);
+    LookCombo->move(LookCombo->x(), bottom + LookGap);
+    LookCaption->move(LookCaption->x(), LookCombo->y() + LookCaptionDrop);
+    bottom = LookCombo->geometry().bottom() + 1;
+    for (QPushButton* button : {StartBtn, CancelBtn})
+        button->move(button->x(), bottom + ButtonGap);
+    setFixedSize(width(), StartBtn->geometry().bottom() + 1 + BottomMargin);
 }
 
 void TNewGameForm::showEvent(QShowEvent* event)

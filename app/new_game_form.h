@@ -32,6 +32,9 @@ protected:
 
 private:
     void ShowLevelMeaning();
+    // The lines below the level stacked at the heights their texts take, the note only with a record game, and
+    // the window ending under the buttons.
+    void LayOut();
 };
 
 // What a level means to the player: how many ones a number has and how often a row comes.

@@ -245,13 +245,13 @@ std::optional<Launch> LaunchToEnd(const std::vector<std::string>& command, const
     return Launch{end - start, std::stol(seen.substr(seen.find(marker) + std::strlen(marker)))};
 }
 
-enum { Bare, WithLabel, Game, GameInEnglish, Peer, GameFullBoard, Programs };
+enum { Bare, WithLabel, Game, GameInEnglish, GameInUkrainian, GameInGerman, Peer, GameFullBoard, Programs };
 
 struct TProgram {
     const char* Name;
     std::vector<std::string> Command;
     bool ToTheEnd;
-    // The messages' locale: the C locale speaks Russian, the game's own language; any other, English.
+    // The messages' locale: the C locale speaks Russian, the game's own language; the others their own.
     const char* Messages = "C.UTF-8";
 };
 
@@ -276,18 +276,18 @@ std::optional<Launch> LaunchProgram(const TProgram& p, const std::vector<std::st
 
 void RecordStartupSummary(const double ms[Programs], const double mib[Programs], bool peer)
 {
-    char line[900];
+    char line[1100];
     std::snprintf(line, sizeof line,
                   "start-up (medians of %d, to the first damage of the window as the X server reports it):\n"
-                  "  first frame: zelmar %.1f ms (in English %.1f ms), window with a label %.1f ms, bare window %.1f "
-                  "ms, %s %.1f ms\n"
-                  "  peak RSS to the first frame: zelmar %.1f MiB (in English %.1f MiB), window with a label %.1f MiB, "
-                  "bare window %.1f MiB, %s %.1f MiB\n"
+                  "  first frame: zelmar %.1f ms (in English %.1f ms, Ukrainian %.1f ms, German %.1f ms), window with "
+                  "a label %.1f ms, bare window %.1f ms, %s %.1f ms\n"
+                  "  peak RSS to the first frame: zelmar %.1f MiB (in English %.1f MiB, Ukrainian %.1f MiB, German "
+                  "%.1f MiB), window with a label %.1f MiB, bare window %.1f MiB, %s %.1f MiB\n"
                   "  zelmar after a full board drawn through every number: peak RSS %.1f MiB\n"
                   "  against the bare window: first frame %.2fx, peak RSS %.2fx",
-                  Rounds, ms[Game], ms[GameInEnglish], ms[WithLabel], ms[Bare], peer ? "sgt-mines" : "(no sgt-mines)",
-                  ms[Peer], mib[Game], mib[GameInEnglish], mib[WithLabel], mib[Bare],
-                  peer ? "sgt-mines" : "(no sgt-mines)", mib[Peer],
+                  Rounds, ms[Game], ms[GameInEnglish], ms[GameInUkrainian], ms[GameInGerman], ms[WithLabel], ms[Bare],
+                  peer ? "sgt-mines" : "(no sgt-mines)", ms[Peer], mib[Game], mib[GameInEnglish], mib[GameInUkrainian],
+                  mib[GameInGerman], mib[WithLabel], mib[Bare], peer ? "sgt-mines" : "(no sgt-mines)", mib[Peer],
                   mib[GameFullBoard], ms[Game] / ms[Bare], mib[Game] / mib[Bare]);
     RecordFigure("startup", line);
     const std::string label = "a Qt Widgets window of 580 x 580 with one label (startup_baseline --text)";
@@ -305,15 +305,25 @@ void RecordStartupSummary(const double ms[Programs], const double mib[Programs],
          label + ", its peak resident memory up to its first frame"},
         {"start-up peak RSS after a full board", mib[GameFullBoard] / mib[WithLabel], 1.3,
          label + ", its peak resident memory up to its first frame"},
-        {"start-up first frame in English", ms[GameInEnglish] / ms[Game], 1.05, russian + ", process start to first damage"},
-        {"start-up peak RSS in English", mib[GameInEnglish] / mib[Game], 1.05,
-         russian + ", its peak resident memory up to its first frame"},
     };
     for (const auto& r : ratios) {
         if (!peer && &r == &ratios[1])
             continue;
         RecordRatio(r.Name, r.Value, r.Target, "");
         RecordFloor(r.Name, r.Floor);
+    }
+    // A translated game loads its texts where the Russian one loads only its plural forms.
+    const struct {
+        int Program;
+        const char* Language;
+    } translated[] = {{GameInEnglish, "English"}, {GameInUkrainian, "Ukrainian"}, {GameInGerman, "German"}};
+    for (const auto& t : translated) {
+        const std::string frame = std::string("start-up first frame in ") + t.Language;
+        RecordRatio(frame, ms[t.Program] / ms[Game], 1.05, "");
+        RecordFloor(frame, russian + ", process start to first damage");
+        const std::string memory = std::string("start-up peak RSS in ") + t.Language;
+        RecordRatio(memory, mib[t.Program] / mib[Game], 1.05, "");
+        RecordFloor(memory, russian + ", its peak resident memory up to its first frame");
     }
 }
 
@@ -334,6 +344,8 @@ void BM_StartupAgainstFloor(benchmark::State& state)
         {"window with a label", {BASELINE_EXECUTABLE, "--text"}, false},
         {"zelmar", {ZELMAR_EXECUTABLE}, false},
         {"zelmar in English", {ZELMAR_EXECUTABLE}, false, "en_US.UTF-8"},
+        {"zelmar in Ukrainian", {ZELMAR_EXECUTABLE}, false, "uk_UA.UTF-8"},
+        {"zelmar in German", {ZELMAR_EXECUTABLE}, false, "de_DE.UTF-8"},
         {"sgt-mines", {PeerExecutable}, false},
         {"zelmar to a full board", {FULL_BOARD_EXECUTABLE}, true},
     };

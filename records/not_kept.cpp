@@ -11,6 +11,20 @@ struct NotKept {
     Q_DECLARE_TR_FUNCTIONS(NotKept)
 };
 
+// The path held together by word joiners, which no line breaking parts: a message never breaks a path inside,
+// where its folders would read as separate words. A screen reader and the eye pass over them.
+QString Unbroken(const QString& path)
+{
+    constexpr QChar Joiner(0x2060);
+    QString joined(Joiner);
+    joined.reserve(path.size() * 2 + 1);
+    for (const QChar c : path) {
+        joined += c;
+        joined += Joiner;
+    }
+    return joined;
+}
+
 } // namespace
 
 QString NotKeptCaption() { return NotKept::tr("Результат не сохранён"); }
@@ -34,7 +48,7 @@ QString Shown(const QString& path)
 
 QString NotKeptSentence(TNotKept why, const QString& path)
 {
-    const QString shown = Shown(path);
+    const QString shown = Unbroken(Shown(path));
     switch (why) {
     case TNotKept::Unreadable:
         return NotKept::tr("Таблицу рекордов «%1» не удалось прочитать.").arg(shown);

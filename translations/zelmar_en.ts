@@ -299,7 +299,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Закончить игру</source>
-        <translation>Finish the game</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Игра окончена</source>
@@ -322,7 +322,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Задача игрока — представить число, записанное слева от цепочки битовых ячеек, в двоичном коде. Щелчком мыши можно менять состояние любого бита. Число, соответствущее набранному двоичному коду, показывается справа от битовой цепочки. Как только в какой-то цепочке будет набрано правильное двоичное представление, эта цепочка исчезает и начисляются баллы за правильно переведённое число.</source>
-        <translation>The player’s task is to write the number shown to the left of a chain of bit cells in binary. A click of the mouse changes the state of any bit. The number that the binary code entered so far stands for is shown to the right of the chain. As soon as a chain holds the right binary form of its number, the chain disappears and points are scored for the number converted correctly.</translation>
+        <translation>The player’s task is to write the number shown to the left of a row of bit cells in binary. A click of the mouse changes the state of any bit. The number that the bits entered so far stand for is shown to the right of the row. As soon as a row holds the right binary form of its number, the row disappears and points are scored for the number converted correctly.</translation>
     </message>
     <message>
         <source>Рисунок к правилам игры</source>
@@ -430,6 +430,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ä, ö, ü, ß запишутся как ae, oe, ue, ss:</source>
+        <translation>ä, ö, ü, ß are kept as ae, oe, ue, ss:</translation>
+    </message>
 </context>
 <context>
     <name>TNewGameForm</name>
@@ -455,7 +459,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Игра на рекорд, начатая выше уровня 0, в таблицу рекордов не заносится.</source>
-        <translation>A record game started above level 0 does not enter the record table.</translation>
+        <translation>A record game started above level 0 is not recorded.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -464,24 +468,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>от %1 до %2 единиц</source>
-        <translation>%1 to %2 bits set</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n единица</source>
-        <translation>
-            <numerusform>%n bit set</numerusform>
-            <numerusform>%n bits set</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n единицы</source>
-        <translation>
-            <numerusform>%n bit set</numerusform>
-            <numerusform>%n bits set</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n единиц</source>
@@ -493,20 +479,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>каждую секунду</source>
         <translation>every second</translation>
-    </message>
-    <message numerus="yes">
-        <source>каждые %n секунду</source>
-        <translation>
-            <numerusform>every %n second</numerusform>
-            <numerusform>every %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>каждые %n секунды</source>
-        <translation>
-            <numerusform>every %n second</numerusform>
-            <numerusform>every %n seconds</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>каждые %n секунд</source>
@@ -535,6 +507,13 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Высокий контраст</source>
         <translation>High contrast</translation>
     </message>
+    <message numerus="yes">
+        <source>от %1 до %n единиц</source>
+        <translation>
+            <numerusform>%1 to %n bit set</numerusform>
+            <numerusform>%1 to %n bits set</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPauseCover</name>
@@ -548,7 +527,7 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
     <message>
         <source>Щелчок или P — продолжить</source>
-        <translation>Click or P — go on</translation>
+        <translation>Click or press P to continue</translation>
     </message>
     <message>
         <source>1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки</source>

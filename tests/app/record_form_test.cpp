@@ -66,6 +66,42 @@ QWidget* NextTabStop(QWidget* from)
     return next;
 }
 
+// Code page 1251 lacks the German letters: they reach the table written out rather than as "?".
+TEST_F(RecordWindow, GermanLettersAreWrittenOutInTheTable)
+{
+    const struct {
+        const char* Typed;
+        const char* Kept; // as the file holds it, in code page 1251
+    } cases[] = {
+        {"Jürgen Groß", "Juergen Gross"},
+        {"ÄÖÜ äöü ß ẞ", "AeOeUe aeoeue ss SS"},
+        {"Ёлка ü", "\xA8\xEB\xEA\xE0 ue"},
+        {"Ŀuba é", "?uba ?"},
+        {"Müller", "Mueller"},
+    };
+    int32_t score = 30000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        World.Modal.Then(TypedName(QString::fromUtf8(c.Typed)));
+        AddResultAndWait(Keeper, Names, ++score);
+        const TRecordLines lines = SplitRecords(FileText());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), ScoreField(score) + c.Kept);
+    }
+}
+
+TEST_F(RecordWindow, ThePromptSaysSoWhileTheNameHoldsSuchALetter)
+{
+    const QString prompt = Names.PromptLabel->text();
+    Names.NameEdit->setText(QStringLiteral("Jürgen"));
+    EXPECT_EQ(Names.PromptLabel->text(), QStringLiteral("ä, ö, ü, ß запишутся как ae, oe, ue, ss:"));
+    EXPECT_EQ(Names.NameEdit->accessibleDescription(), Names.PromptLabel->text()) << "a screen reader is told too";
+    EXPECT_EQ(Names.PromptLabel->size(), Names.PromptLabel->sizeHint());
+    Names.NameEdit->setText(QStringLiteral("Юрий"));
+    EXPECT_EQ(Names.PromptLabel->text(), prompt);
+    EXPECT_TRUE(Names.NameEdit->accessibleDescription().isEmpty());
+}
+
 } // namespace
 
 TEST_F(RecordWindow, AResultOnTheDefaultTableGoesAboveTheFirstStrictlyLowerLine)
@@ -200,10 +236,10 @@ TEST_F(RecordWindow, AskNameReturnsTheEditInTheCodePageWhateverTheResult)
 {
     for (const int result : {mrOk, mrCancel, 0}) {
         World.Modal.Then([result](QDialog& dialog) {
-            dynamic_cast<TNameForm&>(dialog).NameEdit->setText(QStringLiteral("Ёлка ü"));
+            dynamic_cast<TNameForm&>(dialog).NameEdit->setText(QStringLiteral("Ёлка ü ł"));
             return result;
         });
-        EXPECT_EQ(Names.AskName(), "\xA8\xEB\xEA\xE0 ?") << result;
+        EXPECT_EQ(Names.AskName(), "\xA8\xEB\xEA\xE0 ue ?") << result;
     }
 }
 

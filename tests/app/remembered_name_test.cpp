@@ -68,8 +68,8 @@ TEST_F(RememberedNameTest, TheNameEnteredLastIsOfferedFirstInTheNextRunAsItWasTy
 {
     const QString anyScript = QStringLiteral("Jürgen Αλέξης 李 😀 Ёжик");
     EXPECT_EQ(PlayOneRun(20000, anyScript), QStringLiteral("без имени")) << "the first prompt ever";
-    EXPECT_EQ(TableLines().first(), QStringLiteral("20000 J?rgen ?????? ? ? Ёжик"))
-        << "the table holds one '?' for each character outside the code page";
+    EXPECT_EQ(TableLines().first(), QStringLiteral("20000 Juergen ?????? ? ? Ёжик"))
+        << "the table holds ü written out and one '?' for each other character outside the code page";
     EXPECT_EQ(PlayOneRun(20001, QStringLiteral("Петя")), anyScript) << "the next run offers the name as typed";
     EXPECT_EQ(PlayOneRun(20002, QString()), QStringLiteral("Петя"));
     EXPECT_EQ(PlayOneRun(20003, QStringLiteral("Вася")), QString()) << "an empty name is a name too";

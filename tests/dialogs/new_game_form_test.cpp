@@ -152,4 +152,27 @@ TEST_F(NewGameFormTest, TheLookShownIsTheOneChosenAndEveryLookIsOffered)
     EXPECT_EQ(form.ChosenLook(), TLook::HighContrast);
 }
 
+// In Russian the record game keeps the stored layout at every level, as its lines wrap to two; practice has no
+// note, and the buttons and the window's end come up by its lines and gap.
+TEST_F(NewGameFormTest, InRussianTheRecordGameKeepsTheStoredLayoutAtEveryLevel)
+{
+    TNewGameForm form;
+    for (int level = form.LevelSpin->minimum(); level <= form.LevelSpin->maximum(); ++level) {
+        SCOPED_TRACE(level);
+        form.ShowChoice(TGameOptions{TGameKind::Record, level});
+        EXPECT_EQ(form.LevelInfoLabel->geometry(), QRect(12, 112, 376, 36));
+        EXPECT_EQ(form.TableNoteLabel->geometry(), QRect(12, 152, 376, 36));
+        EXPECT_EQ(form.LookCaption->geometry(), QRect(12, 200, 140, 18));
+        EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 196, 232, 24));
+        EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 234, 85, 25));
+        EXPECT_EQ(form.CancelBtn->geometry(), QRect(203, 234, 85, 25));
+        EXPECT_EQ(form.size(), QSize(400, 270));
+        form.ShowChoice(TGameOptions{TGameKind::Practice, level});
+        EXPECT_FALSE(form.TableNoteLabel->isVisibleTo(&form));
+        EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 156, 232, 24));
+        EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 194, 85, 25));
+        EXPECT_EQ(form.size(), QSize(400, 230));
+    }
+}
+
 } // namespace

@@ -145,7 +145,10 @@ TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --practice\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=zelmar --scale 1.75\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName=")) && text.contains(QStringLiteral("\nGenericName[ru]=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName=")));
+    for (const char* language : {"ru", "uk", "de"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName[%1]=").arg(QLatin1String(language)))) << language;
+    }
 
     const QString metainfo = Unpacked("usr/share/metainfo/example.zelmar.zelmar.metainfo.xml");
     const ToolRun appstream = Tool(QStringLiteral("appstreamcli"),
@@ -160,6 +163,10 @@ TEST_F(Package, DesktopEntryAndMetainfoPassTheirValidators)
     EXPECT_EQ(described.count(QStringLiteral("</screenshot>")), 5);
     EXPECT_EQ(described.count(QStringLiteral("<image type=\"source\"")), 10) << "each screenshot in both languages";
     EXPECT_EQ(described.count(QStringLiteral("xml:lang=\"ru\">https://")), 5);
+    for (const char* language : {"ru", "uk", "de"}) {
+        EXPECT_TRUE(described.contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(QLatin1String(language))))
+            << language;
+    }
 }
 
 // The English manual and its Russian twin.

@@ -8,9 +8,10 @@
 
 #include "core/font_substitutes.h"
 
-// Runs every test of the binary under an application object of type TApp, with the game's fonts.
+// Runs every test of the binary under an application object of type TApp, with the game's fonts; `prepare`
+// then sets up what the floor's tests take for granted.
 template <class TApp>
-int RunTestsUnder(int argc, char** argv)
+int RunTestsUnder(int argc, char** argv, void (*prepare)() = nullptr)
 {
     // A usual screen, on which every window fits where it stands; the offscreen platform's own is 800 x 600.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,5 +24,7 @@ int RunTestsUnder(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TApp app(argc, argv);
     InstallFontSubstitutes();
+    if (prepare)
+        prepare();
     return RUN_ALL_TESTS();
 }

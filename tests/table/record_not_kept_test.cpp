@@ -202,7 +202,8 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         EXPECT_EQ(world.Modal.Shown(), c.prompt ? 2 : 1);
         EXPECT_EQ(told, NotKeptSentence(c.why, form.Keeper.Place().Path));
         if (!scene.NoHome) {
-            EXPECT_TRUE(told.contains(scene.Table)) << told.toStdString();
+            // Word joiners hold the path together between its characters.
+            EXPECT_TRUE(QString(told).remove(QChar(0x2060)).contains(scene.Table)) << told.toStdString();
         }
         EXPECT_EQ(RegularBytes(scene.Table), bytes);
         ASSERT_TRUE(QFile::setPermissions(dir.path(), OpenFolder));
@@ -254,13 +255,15 @@ TEST(RecordNotKept, EachReasonHasItsOwnWords)
     QStringList all;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        EXPECT_EQ(NotKeptSentence(c.why, path).toStdString(), c.words);
+        EXPECT_EQ(NotKeptSentence(c.why, path).remove(QChar(0x2060)).toStdString(), c.words);
         all << NotKeptSentence(c.why, path);
     }
     all.removeDuplicates();
     EXPECT_EQ(all.size(), static_cast<qsizetype>(std::size(cases))) << "two reasons share their words";
     // A line break in the setting would break the message's line: it is shown as its code.
-    EXPECT_EQ(NotKeptSentence(TNotKept::SettingControl, QStringLiteral("/srv/class\n\t/zelmar.dat")).toStdString(),
+    EXPECT_EQ(NotKeptSentence(TNotKept::SettingControl, QStringLiteral("/srv/class\n\t/zelmar.dat"))
+                  .remove(QChar(0x2060))
+                  .toStdString(),
               "В настройке Records/Table управляющий символ: «/srv/class\\x0a\\x09/zelmar.dat».");
 }
 

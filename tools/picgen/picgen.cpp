@@ -704,6 +704,8 @@ int main(int argc, char **argv)
         {"SCOREBTN.bmp", Format::Bmp, [](int s) { return scoreButton(s); }},
         {"RESULT.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QString::fromUtf8("Ваш результат")); }},
         {"RESULT_EN.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QStringLiteral("Your score")); }},
+        {"RESULT_UK.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QString::fromUtf8("Ваш рахунок")); }},
+        {"RESULT_DE.bmp", Format::Bmp, [&](int s) { return resultPicture(fonts, s, QStringLiteral("Ihre Punkte")); }},
         {"RECORDS.bmp", Format::Bmp, [](int s) { return recordsPicture(s); }},
         {"RULES.jpg", Format::Jpeg, [&](int s) { return rulesPicture(fonts, s); }},
         {"ICON16.png", Format::Png, [](int s) { return icon16(s); }},
