@@ -6,10 +6,7 @@
 
 #include "records/table_write.h"
 
-namespace {
-
-// The folder of the table, opened; or why there is none to use.
-TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
+TTableTrouble OpenTableFolder(const TRecordPlace& place, TTableFolder& folder)
 {
     if (place.Path.isEmpty())
         return TNotKept::NoHome;
@@ -28,6 +25,8 @@ TTableTrouble OpenFolder(const TRecordPlace& place, TTableFolder& folder)
     }
     return {};
 }
+
+namespace {
 
 // What is wrong with a place the Records/Table setting names is told as the setting's fault.
 TNotKept AsTold(const TRecordPlace& place, TNotKept why)
@@ -73,7 +72,7 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
                      const TLockLimits& limits)
 {
     TTableFolder folder;
-    if (const TTableTrouble trouble = OpenFolder(place, folder))
+    if (const TTableTrouble trouble = OpenTableFolder(place, folder))
         return WithoutTheTable(change, fallback, AsTold(place, *trouble));
     const std::string name = QFile::encodeName(QFileInfo(place.Path).fileName()).toStdString();
     const auto deadline = std::chrono::steady_clock::now() + limits.Wait;

@@ -32,6 +32,9 @@ TTableChange ReplaceWith(const TRecordLines& lines);
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
                                 const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
 
+// The folder the place's file belongs in, opened (and made first when the place says so); or why there is none.
+TTableTrouble OpenTableFolder(const TRecordPlace& place, TTableFolder& folder);
+
 // Makes the file hold exactly these lines, under the table's lock; false when they could not be written.
 // A failure leaves the old file whole. Never throws.
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/not_kept.h"
+#include "records/record_file.h"
 #include "records/table_lock.h"
 
 struct TWritten {
@@ -12,8 +13,12 @@ struct TWritten {
     bool CreatedElsewhere = false;
 };
 
-// Writes the scrambled bytes as the table's whole content, the way its owner and folder allow.
-TWritten WriteLockedTable(const TTableLock& lock, const std::string& data);
+// Writes the scrambled bytes as the table's whole content, the way its owner and folder allow; more than `cap`
+// bytes are refused, as they would not be read again. The history's file is written the same way.
+TWritten WriteLockedTable(const TTableLock& lock, const std::string& data, size_t cap = RecordFileCap);
+
+// The reason a write failed with this errno.
+TNotKept WriteFailure(int error);
 
 // The name pattern of the temporary files this game writes beside the table, `name` being the table's.
 bool IsOwnTemporaryName(const std::string& name, const std::string& entry);

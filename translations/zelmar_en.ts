@@ -100,6 +100,53 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>История игр не записана</source>
+        <translation>Game history not saved</translation>
+    </message>
+    <message>
+        <source>История игр не очищена</source>
+        <translation>Game history not cleared</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось прочитать.</source>
+        <translation>The game history “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>В историю игр «%1» нельзя записывать.</source>
+        <translation>The game history “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Для истории игр «%1» не хватило места на диске.</source>
+        <translation>There was no room on the disk for the game history “%1”.</translation>
+    </message>
+    <message>
+        <source>Истории игр негде храниться: у пользователя нет домашней папки.</source>
+        <translation>The game history has nowhere to live: the user has no home folder.</translation>
+    </message>
+    <message>
+        <source>Папки для истории игр «%1» нет.</source>
+        <translation>The folder of the game history “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» слишком долго занята другой игрой.</source>
+        <translation>Another game held the game history “%1” for too long.</translation>
+    </message>
+    <message>
+        <source>На месте истории игр «%1» не файл, а папка, канал или устройство.</source>
+        <translation>“%1”, where the game history belongs, is a folder, a pipe or a device, not a file.</translation>
+    </message>
+    <message>
+        <source>На месте истории игр «%1» чужая ссылка: по ней игра не пишет.</source>
+        <translation>“%1”, where the game history belongs, is another user’s link: the game does not write through it.</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось записать.</source>
+        <translation>The game history “%1” could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>NotKept</name>
     <message>
         <source>Результат не сохранён</source>
