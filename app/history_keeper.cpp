@@ -8,6 +8,7 @@
 
 #include "records/history_place.h"
 #include "records/history_trouble.h"
+#include "records/history_weights.h"
 #include "records/record_place.h"
 
 namespace {
@@ -94,3 +95,5 @@ void THistoryKeeper::Told(TNotKept why)
     if (FTell)
         FTell(HistoryNotWrittenCaption(), HistoryTroubleSentence(why, Place().Path));
 }
+
+std::array<uint32_t, 256> THistoryKeeper::HardNumberWeights() const { return ::HardNumberWeights(Place(), LoginName()); }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <chrono>
 #include <functional>
 
@@ -40,6 +41,8 @@ public:
     void SetTeller(std::function<void(const QString& caption, const QString& sentence)> tell) { FTell = std::move(tell); }
 
     const TRecordPlace& Place() const { return FWriter.Place(); }
+    // The weights of this player's practice of hard numbers, read from the history now, on the calling thread.
+    std::array<uint32_t, 256> HardNumberWeights() const;
 
 private:
     void Told(TNotKept why);
