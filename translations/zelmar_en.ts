@@ -536,6 +536,177 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Успехи</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время по единицам</source>
+        <translation>Time by ones</translation>
+    </message>
+    <message>
+        <source>Разряды</source>
+        <translation>Place values</translation>
+    </message>
+    <message>
+        <source>Дольше всего</source>
+        <translation>Slowest</translation>
+    </message>
+    <message>
+        <source>С ошибками</source>
+        <translation>With mistakes</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Clear history…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>На этой неделе: игр %1, время игры %2</source>
+        <translation>This week: games %1, time played %2</translation>
+    </message>
+    <message>
+        <source>Всего: игр %1, время игры %2</source>
+        <translation>In all: games %1, time played %2</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: %1</source>
+        <translation>Best score in a record game: %1</translation>
+    </message>
+    <message>
+        <source>Счёт каждой игры</source>
+        <translation>Score of each game</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>На рекорд</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Лучший счёт: %1</source>
+        <translation>Best score: %1</translation>
+    </message>
+    <message>
+        <source>Среднее время на строку по числу единиц</source>
+        <translation>Mean time per row by its number of ones</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Единиц: %1</source>
+        <translation>Ones: %1</translation>
+    </message>
+    <message>
+        <source>Ошибки по разрядам</source>
+        <translation>Mistakes by place value</translation>
+    </message>
+    <message>
+        <source>Разряд</source>
+        <translation>Place value</translation>
+    </message>
+    <message>
+        <source>Поставлено ошибочно</source>
+        <translation>Set wrongly</translation>
+    </message>
+    <message>
+        <source>%1 (2^%2)</source>
+        <translation>%1 (2^%2)</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Среднее время</source>
+        <translation>Mean time</translation>
+    </message>
+    <message>
+        <source>Чаще всего с ошибкой</source>
+        <translation>Most often with a mistake</translation>
+    </message>
+    <message>
+        <source>Решено</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>С ошибкой</source>
+        <translation>With a mistake</translation>
+    </message>
+    <message>
+        <source>Очистить историю</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все ваши игры? Графики начнутся заново; вернуть игры будет нельзя.</source>
+        <translation>Remove all your games from the history? The charts start afresh; the games cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Оставить</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: пока нет</source>
+        <translation>Best score in a record game: none yet</translation>
+    </message>
+</context>
+<context>
     <name>TRecordForm</name>
     <message>
         <source>Zelmar</source>

@@ -1,6 +1,7 @@
 // The figures of one chart, which its drawing and its table both show: points along x, one value a series each.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -30,6 +31,8 @@ struct TChartData {
     QString XTitle;
     // A label a point; a line chart shows as many as fit.
     QStringList XLabels;
+    // Longer names of the points for the table, when the chart's labels are short; the labels when empty.
+    QStringList RowNames;
     std::vector<TChartSeries> Series;
     // Decimals of the values in the axis and the table, and the unit after them.
     int Decimals = 0;
@@ -38,3 +41,12 @@ struct TChartData {
     std::optional<double> Mark;
     QString MarkName;
 };
+
+// A value as the chart and its table write it: in the locale's digits, without separators between thousands (a
+// score reads 1000, not 1,000).
+inline QString ChartNumber(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}

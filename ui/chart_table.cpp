@@ -2,7 +2,6 @@
 #include "ui/chart_table.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QTableView>
 
 void TChartModel::SetData(const TChartData& data)
@@ -26,7 +25,7 @@ QString TChartModel::ValueText(double value) const
 {
     if (!HasValue(value))
         return QStringLiteral("—");
-    const QString number = QLocale().toString(value, 'f', FData.Decimals);
+    const QString number = ChartNumber(value, FData.Decimals);
     return FData.Unit.isEmpty() ? number : number + QChar(0x00A0) + FData.Unit;
 }
 
@@ -36,7 +35,8 @@ QVariant TChartModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row();
     if (index.column() == 0)
-        return role == Qt::DisplayRole ? QVariant(FData.XLabels.value(row)) : QVariant();
+        return role == Qt::DisplayRole ? QVariant((FData.RowNames.isEmpty() ? FData.XLabels : FData.RowNames).value(row))
+                                       : QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     const std::vector<double>& values = FData.Series[static_cast<size_t>(index.column() - 1)].Values;

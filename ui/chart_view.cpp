@@ -1,7 +1,6 @@
 // TChartView: the plot laid out in logical pixels, every straight edge put on a device pixel, lines antialiased.
 #include "ui/chart_view.h"
 
-#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -102,6 +101,9 @@ double TChartView::Top() const
                 top = std::max(top, v);
     if (top <= 0)
         return 1;
+    // Room above the tallest bar for the value written on it.
+    if (FData.Kind == TChartKind::Bar)
+        top *= 1.15;
     const double step = NiceStep(top);
     return std::ceil(top / step) * step;
 }
@@ -110,7 +112,7 @@ QRectF TChartView::PlotArea(double ratio) const
 {
     const QFontMetricsF metrics(font());
     const double labelWidth =
-        metrics.horizontalAdvance(QLocale().toString(Top(), 'f', FData.Decimals) + QLatin1Char(' ') + FData.Unit);
+        metrics.horizontalAdvance(ChartNumber(Top(), FData.Decimals) + QLatin1Char(' ') + FData.Unit);
     const double line = metrics.height();
     const QRectF area(labelWidth + 2 * Gap, line + 2 * Gap, width() - labelWidth - 3 * Gap, height() - 2 * line - 4 * Gap);
     return Snapped(area, ratio);
@@ -162,7 +164,7 @@ void TChartView::DrawAxes(QPainter& painter, const QRectF& plot, double ratio) c
     for (double v = 0; v <= top + step / 2; v += step) {
         const double y = YOf(v, plot);
         HorizontalHairline(painter, plot.left(), plot.right(), y, ratio, v == 0 ? AxisColour : GridColour);
-        const QString label = QLocale().toString(v, 'f', FData.Decimals) + QLatin1Char(' ') + FData.Unit;
+        const QString label = ChartNumber(v, FData.Decimals) + QLatin1Char(' ') + FData.Unit;
         painter.drawText(QRectF(0, y - metrics.height() / 2, plot.left() - Gap, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, label.trimmed());
     }
@@ -227,7 +229,7 @@ void TChartView::DrawBars(QPainter& painter, double ratio) const
             painter.fillRect(bar, SeriesColours[s % SeriesColours.size()]);
             // The value is written on the bar's top: its height is not all that says it.
             painter.drawText(QRectF(bar.center().x() - 40, bar.top() - metrics.height(), 80, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignBottom, QLocale().toString(values[i], 'f', FData.Decimals));
+                             Qt::AlignHCenter | Qt::AlignBottom, ChartNumber(values[i], FData.Decimals));
         }
     }
 }
@@ -252,7 +254,10 @@ void TChartView::DrawLegend(QPainter& painter, const QRectF& plot) const
     painter.setRenderHint(QPainter::Antialiasing);
     const auto sample = [&](const QPen& pen, const QString& name, std::optional<size_t> mark) {
         painter.setPen(pen);
-        painter.drawLine(QPointF(x, y), QPointF(x + 24, y));
+        if (FData.Kind == TChartKind::Bar && pen.color() != MarkColour)
+            painter.fillRect(QRectF(x + 6, y - 6, 12, 12), pen.color());
+        else
+            painter.drawLine(QPointF(x, y), QPointF(x + 24, y));
         if (mark) {
             painter.setPen(QPen(pen.color(), 1.5));
             painter.setBrush(palette().base());
