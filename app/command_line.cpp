@@ -22,6 +22,7 @@ struct TOptions {
     QCommandLineOption Scale{QStringLiteral("scale"), {}, QStringLiteral("F")};
     QCommandLineOption Practice{QStringLiteral("practice")};
     QCommandLineOption Level{QStringLiteral("level"), {}, QStringLiteral("N")};
+    QCommandLineOption Report{QStringLiteral("report")};
 };
 
 TCommandLine Misuse(const QString& error)
@@ -79,7 +80,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     const TOptions options;
     QCommandLineParser parser;
-    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level});
+    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Report});
     if (!parser.parse(arguments))
         return Misuse(ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
@@ -96,6 +97,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         line.Action = TCommandAction::Help;
     else if (parser.isSet(options.Version))
         line.Action = TCommandAction::Version;
+    else if (parser.isSet(options.Report))
+        line.Action = TCommandAction::Report;
     return line;
 }
 
@@ -110,9 +113,11 @@ QString UsageText()
         "      --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)\n"
         "      --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт\n"
         "      --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды\n"
+        "      --report    вывести историю ваших игр в формате CSV и выйти\n"
         "\n"
         "Без параметров начинается игра на рекорд с уровня 0.\n"
-        "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.\n");
+        "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,\n"
+        "3 — историю игр не удалось прочитать.\n");
 }
 
 QString VersionLine() { return QStringLiteral("zelmar " ZELMAR_PROGRAM_VERSION "\n"); }
@@ -130,6 +135,7 @@ int AnswerCommandLine(const TCommandLine& line)
         Print(stderr, line.Error + QLatin1Char('\n') + translate("CommandLine", "Подробнее: zelmar --help") + QLatin1Char('\n'));
         return MisuseStatus;
     case TCommandAction::Play:
+    case TCommandAction::Report:
         break;
     }
     return 0;

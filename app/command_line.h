@@ -10,6 +10,7 @@ enum class TCommandAction {
     Play,
     Help,    // print the usage, exit 0
     Version, // print the version, exit 0
+    Report,  // print the history as CSV, exit 0
     Misuse,  // print the error and the usage hint on stderr, exit 2
 };
 

@@ -5,11 +5,19 @@
 #include "app/class_table.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/history_report.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/player_settings.h"
 #include "app/windows.h"
 #include "ui/application.h"
+
+#ifdef ZELMAR_PER_USER_TABLE
+// The installed program may not write beside itself: each user keeps a table in their own data folder.
+constexpr bool PerUserTable = true;
+#else
+constexpr bool PerUserTable = false;
+#endif
 
 int main(int argc, char** argv)
 {
@@ -17,6 +25,8 @@ int main(int argc, char** argv)
     UseLanguage(DesktopLanguage());
     // Read before any application object: --help and --version need no display.
     const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (line.Action == TCommandAction::Report)
+        return PrintHistoryReport(argc, argv, PerUserTable);
     if (line.Action != TCommandAction::Play)
         return AnswerCommandLine(line);
     UseScale(line.Scale);
@@ -25,14 +35,8 @@ int main(int argc, char** argv)
     InstallLanguage();
     SetUpApplication(QStringLiteral("Zelmar"), ProgramIcon(TApplication::primaryScreen()->devicePixelRatio()));
     const std::unique_ptr<TMainForm> window = MakeMainWindow(line.Options);
-#ifdef ZELMAR_PER_USER_TABLE
-    // The installed program may not write beside itself: each user keeps a table in their own data folder.
-    constexpr bool perUserTable = true;
-#else
-    constexpr bool perUserTable = false;
-#endif
     // A class table named by the administrator goes before both; it is looked up when the table is first needed.
-    window->Windows().SetRecordPlaceSource([] { return ProgramRecordPlace(perUserTable); });
+    window->Windows().SetRecordPlaceSource([] { return ProgramRecordPlace(PerUserTable); });
     // The name entered last, in this run or an earlier one, is offered first at the name prompt.
     window->Windows().SetNameMemory({RememberedName, RememberName});
     window->show();

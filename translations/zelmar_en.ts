@@ -35,6 +35,10 @@
         <translation>level &apos;%1&apos; is not a whole number from 0 to %2</translation>
     </message>
     <message>
+        <source>Подробнее: zelmar --help</source>
+        <translation>More: zelmar --help</translation>
+    </message>
+    <message>
         <source>Использование: zelmar [ПАРАМЕТР]...
 Игра-тренажёр: перевод десятичных чисел в двоичные.
 
@@ -43,9 +47,11 @@
       --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)
       --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
+      --report    вывести историю ваших игр в формате CSV и выйти
 
 Без параметров начинается игра на рекорд с уровня 0.
-Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
+Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,
+3 — историю игр не удалось прочитать.
 </source>
         <translation>Usage: zelmar [OPTION]...
 A drill game: converting decimal numbers into binary.
@@ -55,14 +61,12 @@ A drill game: converting decimal numbers into binary.
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
       --practice  practice: a full board does not end the game; no records
       --level N   start at level N, 0 to 26; games above 0 are not recorded
+      --report    print the history of your games as CSV and exit
 
 With no option a record game starts at level 0.
-Exit status: 0 success, 1 no access to the display, 2 wrong usage.
+Exit status: 0 success, 1 no access to the display, 2 wrong usage,
+3 the game history could not be read.
 </translation>
-    </message>
-    <message>
-        <source>Подробнее: zelmar --help</source>
-        <translation>More: zelmar --help</translation>
     </message>
 </context>
 <context>

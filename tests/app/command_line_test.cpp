@@ -33,6 +33,8 @@ TEST(CommandLine, ParsesEachArgumentList)
         {{"-h"}, TCommandAction::Help, record, 0, ""},
         {{"--version"}, TCommandAction::Version, record, 0, ""},
         {{"--help", "--version"}, TCommandAction::Help, record, 0, ""},
+        {{"--report"}, TCommandAction::Report, record, 0, ""},
+        {{"--version", "--report"}, TCommandAction::Version, record, 0, ""},
         {{"--scale", "2"}, TCommandAction::Play, record, 2, ""},
         {{"--scale=1.75"}, TCommandAction::Play, record, 1.75, ""},
         {{"--scale", "1"}, TCommandAction::Play, record, 1, ""},
@@ -72,7 +74,7 @@ TEST(CommandLine, ParsesEachArgumentList)
 
 TEST(CommandLine, UsageNamesEveryOption)
 {
-    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N"})
+    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N", "--report"})
         EXPECT_TRUE(UsageText().contains(QLatin1String(option))) << option;
     EXPECT_EQ(VersionLine(), QStringLiteral("zelmar 1.0.1.47\n"));
 }
