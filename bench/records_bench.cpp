@@ -80,7 +80,7 @@ void BM_RecordFileLoadSave(benchmark::State& state)
                 forms[i]->LoadRecords();
                 forms[i]->SaveRecords();
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
-                benchmark::DoNotOptimize(forms[i]->Records().data());
+                benchmark::DoNotOptimize(forms[i]->Records().Text().data());
                 roundSeconds += took;
                 seconds[sizes[i].Bytes].push_back(took);
                 nsPerByte[sizes[i].Bytes].push_back(took * 1e9 / static_cast<double>(sizes[i].Bytes));

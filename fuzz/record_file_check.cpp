@@ -117,8 +117,9 @@ std::string TRecordFileCheck::CheckLines(const TRecordInput& in, const std::stri
         return "joining the split lines does not give the text back";
     if (JoinedSize(lines) != text.size())
         return "the joined size is not the text's";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    std::size_t i = 0;
+    for (auto it = lines.begin(); it != lines.end(); ++it, ++i) {
+        const std::string line(*it);
         if (line.find("\r\n") != std::string::npos)
             return "line " + std::to_string(i) + " holds a line break";
         if (LineScore(line) != LineScore(std::string_view(line).substr(0, 5)))
@@ -138,7 +139,7 @@ std::string TRecordFileCheck::CheckLines(const TRecordInput& in, const std::stri
 std::string TRecordFileCheck::CheckEntry(const TRecordInput& in, const TRecordLines& before)
 {
     const auto lowerIn = [&in](TRecordLines& lines) {
-        return std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return LineScore(line) < in.Score; });
+        return std::find_if(lines.begin(), lines.end(), [&](std::string_view line) { return LineScore(line) < in.Score; });
     };
     TRecordLines first = before;
     const bool asks = lowerIn(first) != first.end();

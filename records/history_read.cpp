@@ -2,45 +2,19 @@
 #include "records/history_read.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "records/table_entry.h"
+#include "records/table_lock.h"
 #include "records/table_store.h"
 
 namespace {
 
 constexpr size_t Piece = 64 * 1024;
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The history's file opened for reading, or left invalid when there is none yet.
-TTableTrouble OpenForReading(const TRecordPlace& place, TFd& fd)
-{
-    TRecordPlace found = place;
-    // Reading makes no folder.
-    found.MakeFolders = false;
-    TTableFolder folder;
-    if (const TTableTrouble trouble = OpenTableFolder(found, folder))
-        return trouble == TNotKept::NoFolder ? TTableTrouble() : trouble;
-    TTableEntry entry;
-    const std::string name = QFile::encodeName(QFileInfo(place.Path).fileName()).toStdString();
-    if (const TTableTrouble trouble = FindTableEntry(folder, name, entry))
-        return trouble;
-    if (!entry.Found.Exists)
-        return {};
-    if (!S_ISREG(entry.Found.Stat.st_mode))
-        return TNotKept::NotAFile;
-    // Not blocking: a pipe put in its place since it was looked at is refused below, never waited on.
-    TFd opened(entry.Folder.OpenEntry(entry.Name, O_RDONLY | O_NONBLOCK));
-    struct stat st {};
-    if (!opened.Valid() || ::fstat(opened.Get(), &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, entry.Found.Stat))
-        return TNotKept::Unreadable;
-    fd = std::move(opened);
-    return {};
-}
+// The file's path and the rules its walk from the root follows: a class history's are the class table's.
+std::string PathOf(const TRecordPlace& place) { return QFile::encodeName(place.Path).toStdString(); }
 
 bool ReadPieces(int fd, THistoryLines& lines)
 {
@@ -132,12 +106,23 @@ THistoryRead ReadHistoryFile(const TRecordPlace& place, const THistoryVisitor& v
 {
     THistoryRead read;
     try {
-        TFd fd;
-        read.Trouble = OpenForReading(place, fd);
-        if (read.Trouble || !fd.Valid())
+        TRecordPlace found = place;
+        // Reading makes no folder.
+        found.MakeFolders = false;
+        if ((read.Trouble = CheckTablePlace(found)))
+            return read;
+        // A lock that keeps writers out, so that no line is read half written; found and judged as the table is.
+        TTableLock lock(std::chrono::steady_clock::now() + HistoryLockLimits.Wait);
+        if (const TTableTrouble trouble = lock.Take(PathOf(place), TWalkRules{place.FromSetting}, true)) {
+            // A history whose folder is missing is only an empty one.
+            if (*trouble != TNotKept::NoFolder)
+                read.Trouble = trouble;
+            return read;
+        }
+        if (!lock.TableExists() || (read.Trouble = NotTheClasssOwn(lock)))
             return read;
         THistoryLines lines(visit);
-        if (!ReadPieces(fd.Get(), lines))
+        if (!ReadPieces(lock.TableFd(), lines))
             read.Trouble = TNotKept::Unreadable;
         read.Count = lines.Finish();
     } catch (...) {

@@ -9,9 +9,14 @@
 #include "records/history_format.h"
 #include "records/not_kept.h"
 #include "records/record_place.h"
+#include "records/table_lock.h"
 
 // Only the newest part of a larger file is read; the game's writes keep a history well below this.
 constexpr size_t HistoryReadCap = size_t{32} << 20;
+
+// How long a history waits for another game that holds it: shorter than the table's wait, as a game that
+// closes waits for its history to be written, and the progress window for its reading.
+constexpr TLockLimits HistoryLockLimits{std::chrono::milliseconds(2000)};
 
 // Told each game read, in the file's order; the game's storage is reused for the next line.
 using THistoryVisitor = std::function<void(const THistoryGame&)>;
@@ -51,6 +56,6 @@ struct THistoryRead {
     TTableTrouble Trouble;
 };
 
-// Reads the history at the place, its links judged as the table's are, in pieces of a few kilobytes.
-// Never throws.
+// Reads the history at the place in pieces of a few kilobytes, under a lock that keeps writers out; its path is
+// walked and the file judged as the table's are. Never throws.
 THistoryRead ReadHistoryFile(const TRecordPlace& place, const THistoryVisitor& visit) noexcept;

@@ -2,7 +2,6 @@
 #include "records/history_write.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -52,14 +51,15 @@ off_t SizeOf(int fd)
     return ::fstat(fd, &st) == 0 ? st.st_size : -1;
 }
 
-// The line at the end, after a line feed when the last line lacks one; a failure cuts the file back.
-TTableTrouble AppendLocked(int fd, std::string_view line)
+// The line at the end, after a line feed when the last line lacks one (when the file may be read: else a cut
+// line costs the next one too); a failure cuts the file back.
+TTableTrouble AppendLocked(int fd, std::string_view line, bool readable)
 {
     const off_t size = SizeOf(fd);
     if (size < 0)
         return WriteFailure(errno);
     char last = '\n';
-    if (size > 0 && !ReadAt(fd, &last, 1, size - 1))
+    if (readable && size > 0 && !ReadAt(fd, &last, 1, size - 1))
         return TNotKept::Unreadable;
     std::string data;
     if (last != '\n')
@@ -132,28 +132,38 @@ TTableTrouble TrimLocked(const TTableLock& lock)
     return WriteLockedTable(lock, kept, HistoryByteCap).Trouble;
 }
 
-std::string FileName(const TRecordPlace& place)
+std::string PathOf(const TRecordPlace& place) { return QFile::encodeName(place.Path).toStdString(); }
+
+// The lock on the history, the file judged as a table is; `missing` when there is none yet.
+TTableTrouble TakeHistory(TTableLock& lock, const TRecordPlace& place)
 {
-    return QFile::encodeName(QFileInfo(place.Path).fileName()).toStdString();
+    if (const TTableTrouble trouble = lock.Take(PathOf(place), TWalkRules{place.FromSetting}))
+        return trouble;
+    if (!lock.TableExists())
+        return {};
+    if (const TTableTrouble trouble = NotTheClasssOwn(lock))
+        return trouble;
+    return lock.TableWritable() ? TTableTrouble() : TNotKept::Unwritable;
 }
 
 TTableTrouble Append(const TRecordPlace& place, std::string_view line, const TLockLimits& limits)
 {
-    TTableFolder folder;
-    if (const TTableTrouble trouble = OpenTableFolder(place, folder))
+    if (const TTableTrouble trouble = CheckTablePlace(place))
         return trouble;
     const auto deadline = std::chrono::steady_clock::now() + limits.Wait;
     for (;;) {
         TTableLock lock(deadline);
-        if (const TTableTrouble trouble = lock.Take(folder, FileName(place)))
+        if (const TTableTrouble trouble = TakeHistory(lock, place))
             return trouble;
         if (lock.TableExists()) {
-            if (!lock.TableWritable())
-                return TNotKept::Unwritable;
-            if (const TTableTrouble trouble = AppendLocked(lock.TableFd(), line))
+            if (const TTableTrouble trouble = AppendLocked(lock.TableFd(), line, lock.TableReadable()))
                 return trouble;
-            return TrimLocked(lock);
+            // Old games are dropped by a game that may read them: for a class history, the teacher's.
+            return lock.TableReadable() ? TrimLocked(lock) : TTableTrouble();
         }
+        // Only the teacher makes a class history, as the class table.
+        if (place.FromSetting)
+            return TNotKept::ClassTableMissing;
         // A missing history appears whole with its first line; when another game made it meanwhile, this
         // one appends to that.
         const TWritten written = WriteLockedTable(lock, std::string(line), HistoryLineCap);
@@ -168,16 +178,13 @@ TTableTrouble Clear(const TRecordPlace& place, const TLockLimits& limits)
 {
     TRecordPlace existing = place;
     existing.MakeFolders = false;
-    TTableFolder folder;
-    if (const TTableTrouble trouble = OpenTableFolder(existing, folder))
-        return trouble == TNotKept::NoFolder ? TTableTrouble() : trouble;
-    TTableLock lock(std::chrono::steady_clock::now() + limits.Wait);
-    if (const TTableTrouble trouble = lock.Take(folder, FileName(place)))
+    if (const TTableTrouble trouble = CheckTablePlace(existing))
         return trouble;
+    TTableLock lock(std::chrono::steady_clock::now() + limits.Wait);
+    if (const TTableTrouble trouble = TakeHistory(lock, existing))
+        return trouble == TNotKept::NoFolder ? TTableTrouble() : trouble;
     if (!lock.TableExists())
         return {};
-    if (!lock.TableWritable())
-        return TNotKept::Unwritable;
     if (::ftruncate(lock.TableFd(), 0) != 0)
         return WriteFailure(errno);
     return {};

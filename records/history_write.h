@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "records/history_read.h"
 #include "records/not_kept.h"
 #include "records/record_place.h"
 #include "records/table_lock.h"
@@ -15,13 +16,11 @@ constexpr size_t HistorySlackGames = 500;
 constexpr size_t HistoryByteCap = size_t{24} << 20;
 constexpr size_t HistoryTrimmedBytes = size_t{16} << 20;
 
-// How long a history waits for another game that holds it: shorter than the table's wait, as a game that
-// closes waits for its history to be written.
-constexpr TLockLimits HistoryLockLimits{std::chrono::milliseconds(2000)};
-
 // Adds one line (ending in a line feed) at the end of the history, made with its folders when the place says
 // so, after a line feed of its own when a killed game left the last line cut short; then drops the oldest
-// games when there are too many. A failure leaves the history as it was. Never throws.
+// games when there are too many. The path is walked and the file judged as the table's are; a class history
+// (a place from the setting) is never made by a game, and one the player may only write, as a student may the
+// class's, is appended to without being read or cut. A failure leaves the history as it was. Never throws.
 TTableTrouble AppendHistory(const TRecordPlace& place, std::string_view line,
                             const TLockLimits& limits = HistoryLockLimits) noexcept;
 

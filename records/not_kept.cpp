@@ -15,9 +15,26 @@ struct NotKept {
 
 QString NotKeptCaption() { return NotKept::tr("Результат не сохранён"); }
 
+namespace {
+
+// A control character in a path would break the message's line or vanish from it: each is shown as \xHH.
+QString Shown(const QString& path)
+{
+    QString shown;
+    for (const QChar c : QDir::toNativeSeparators(path)) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 QString NotKeptSentence(TNotKept why, const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = Shown(path);
     switch (why) {
     case TNotKept::Unreadable:
         return NotKept::tr("Таблицу рекордов «%1» не удалось прочитать.").arg(shown);
@@ -34,16 +51,41 @@ QString NotKeptSentence(TNotKept why, const QString& path)
         return NotKept::tr("Папки для таблицы рекордов «%1» нет.").arg(shown);
     case TNotKept::NoLock:
         return NotKept::tr("Таблица рекордов «%1» слишком долго занята другой игрой.").arg(shown);
-    case TNotKept::NotAFile:
-        return NotKept::tr("На месте таблицы рекордов «%1» не файл, а папка, канал или устройство.").arg(shown);
+    case TNotKept::IsFolder:
+        return NotKept::tr("«%1» — не файл таблицы рекордов (это папка).").arg(shown);
+    case TNotKept::IsPipe:
+        return NotKept::tr("«%1» — не файл таблицы рекордов (это канал).").arg(shown);
+    case TNotKept::IsSocket:
+        return NotKept::tr("«%1» — не файл таблицы рекордов (это сокет).").arg(shown);
+    case TNotKept::IsDevice:
+        return NotKept::tr("«%1» — не файл таблицы рекордов (это устройство).").arg(shown);
     case TNotKept::PlantedLink:
         return NotKept::tr("На месте таблицы рекордов «%1» чужая ссылка: по ней игра не пишет.").arg(shown);
+    case TNotKept::ForeignOnTheWay:
+        return NotKept::tr("На пути к таблице рекордов «%1» папка или ссылка другого пользователя: по ней игра не идёт.")
+            .arg(shown);
+    case TNotKept::ForeignTable:
+        return NotKept::tr("Таблица рекордов «%1» — файл другого пользователя, а не таблица класса: игра в него не пишет.")
+            .arg(shown);
+    case TNotKept::HardLinked:
+        return NotKept::tr("У таблицы рекордов «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.").arg(shown);
+    case TNotKept::ClassTableLink:
+        return NotKept::tr("Путь к таблице класса «%1» идёт через ссылку не администратора: укажите в настройке "
+                           "Records/Table сам файл таблицы.")
+            .arg(shown);
+    case TNotKept::TooManyLinks:
+        return NotKept::tr("Путь к таблице рекордов «%1» проходит больше восьми ссылок.").arg(shown);
+    case TNotKept::ClassTableMissing:
+        return NotKept::tr("Таблицы рекордов класса «%1» нет: попросите учителя её создать.").arg(shown);
+    case TNotKept::ChangedElsewhere:
+        return NotKept::tr("Таблицу рекордов «%1» тем временем изменила другая программа: результата в ней нет.")
+            .arg(shown);
     case TNotKept::SettingNotText:
         return NotKept::tr("Настройка Records/Table — не текст в UTF-8: «%1».").arg(shown);
+    case TNotKept::SettingControl:
+        return NotKept::tr("В настройке Records/Table управляющий символ: «%1».").arg(shown);
     case TNotKept::SettingNoFolder:
         return NotKept::tr("Папки для таблицы рекордов «%1» из настройки Records/Table нет.").arg(shown);
-    case TNotKept::SettingNotAFile:
-        return NotKept::tr("Настройка Records/Table называет «%1», а это не файл таблицы рекордов.").arg(shown);
     case TNotKept::SaveFailed:
         break;
     }

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr std::string_view LineBreak = "\r\n";
 constexpr size_t ScoreChars = 5;
+constexpr size_t EnteredLineRoom = 4096;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -102,47 +102,25 @@ const TRecordLines& DefaultRecords()
     return lines;
 }
 
-size_t JoinedSize(const TRecordLines& lines) noexcept
-{
-    size_t size = lines.empty() ? 0 : LineBreak.size() * (lines.size() - 1);
-    for (const std::string& line : lines)
-        size += line.size();
-    return size;
-}
+size_t JoinedSize(const TRecordLines& lines) noexcept { return lines.Text().size(); }
 
-std::string JoinRecords(const TRecordLines& lines)
-{
-    std::string text;
-    text.reserve(JoinedSize(lines));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += LineBreak;
-        text += lines[i];
-    }
-    return text;
-}
+std::string JoinRecords(const TRecordLines& lines) { return lines.Text(); }
 
-TRecordLines SplitRecords(std::string_view text)
-{
-    // One pass from the front: a large file must not cost time quadratic in its size.
-    TRecordLines lines;
-    size_t breaks = 0;
-    for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, pos + 2))
-        ++breaks;
-    lines.reserve(breaks + 1);
-    size_t start = 0;
-    for (size_t pos = text.find(LineBreak); pos != std::string_view::npos; pos = text.find(LineBreak, start)) {
-        lines.emplace_back(text.substr(start, pos - start));
-        start = pos + LineBreak.size();
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
-}
+TRecordLines SplitRecords(std::string_view text) { return TRecordLines::FromText(std::string(text)); }
 
 void Scramble(std::string& data)
 {
     TRandom scrambler(ScrambleSeed);
     scrambler.XorWithByteDraws(data);
+}
+
+std::string ScrambledBlanks(size_t from, size_t to)
+{
+    std::string blanks(to > from ? to - from : 0, ' ');
+    TRandom scrambler(ScrambleSeed);
+    scrambler.SkipRandomSteps(from);
+    scrambler.XorWithByteDraws(blanks);
+    return blanks;
 }
 
 void LeaveGeneratorAsSaved(TRandom& random, size_t bytes)
@@ -157,7 +135,10 @@ std::optional<std::string> ReadRecordBytes(int fd)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
         static_cast<uint64_t>(st.st_size) > RecordFileCap)
         return std::nullopt;
-    std::string data(static_cast<size_t>(st.st_size), '\0');
+    std::string data;
+    // Room for the result a game enters, so that entering it does not copy the whole table.
+    data.reserve(static_cast<size_t>(st.st_size) + EnteredLineRoom);
+    data.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t got = ::pread(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
@@ -205,7 +186,7 @@ bool LoadRecordFile(const QString& path, TRecordLines& lines) noexcept
             readable = text.has_value();
             if (readable) {
                 Scramble(*text);
-                lines = SplitRecords(*text);
+                lines = TRecordLines::FromText(std::move(*text));
             }
         }
     } catch (...) {

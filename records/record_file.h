@@ -6,12 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "records/record_lines.h"
 
 class TRandom;
-
-// Record lines in code page 1251, best first, as the file holds them.
-using TRecordLines = std::vector<std::string>;
 
 // The generator's state before the first byte is scrambled, the same for reading and writing.
 constexpr uint32_t ScrambleSeed = 0x2F6B1D93u;
@@ -36,6 +34,8 @@ TRecordLines SplitRecords(std::string_view text);
 
 // XORs each byte with one draw of Random(256) from a generator at ScrambleSeed; applying it twice restores the data.
 void Scramble(std::string& data);
+// Blanks as the file holds them from byte `from` up to `to`: what a table's last line grows by when padded.
+std::string ScrambledBlanks(size_t from, size_t to);
 // Leaves the game's generator where scrambling this many bytes would, without drawing: every read and every
 // write of the table leaves it there, whatever the table's size or fate.
 void LeaveGeneratorAsSaved(TRandom& random, size_t bytes);

@@ -8,7 +8,7 @@ namespace {
 // The first line that scores strictly lower than the result: the place the result takes.
 TRecordLines::const_iterator FirstLower(const TRecordLines& lines, int32_t score)
 {
-    return std::find_if(lines.begin(), lines.end(), [score](const std::string& each) { return LineScore(each) < score; });
+    return std::find_if(lines.begin(), lines.end(), [score](std::string_view each) { return LineScore(each) < score; });
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Where the table really is: its name followed through the links that may be followed, to an entry that is none.
+// Where the table really is: its path walked from the root, each folder and link judged before it is passed.
 #pragma once
 
 #include <string>
@@ -14,6 +14,17 @@ struct TTableEntry {
     TFolderEntry Found;
 };
 
-// Follows `name` in `start` through at most a few links, each judged by the folder it lies in. A link that
-// may not be followed, a folder missing on the way or too many links is a trouble.
-TTableTrouble FindTableEntry(const TTableFolder& start, const std::string& name, TTableEntry& out);
+struct TWalkRules {
+    // The class table an administrator names: a link on its way is followed only when root owns it.
+    bool ClassTable = false;
+};
+
+// Walks the absolute `path` from the root, each component opened in the folder before it without following
+// a link (O_PATH | O_NOFOLLOW). A link is read and resolved here, relative targets and ".." from the link's
+// own folder, at most 8 of them. Refused, each with its reason: a step from a folder of an ordinary user to
+// a folder, link or table of another ordinary user; a link in a folder others may write that neither the
+// folder's owner nor the player made; for the class table, a link root does not own.
+TTableTrouble FindTableEntry(const std::string& path, const TWalkRules& rules, TTableEntry& out);
+
+// A step from a folder to an entry in it that changes hands between two ordinary users.
+bool ForeignStep(const struct stat& folder, const struct stat& entry);

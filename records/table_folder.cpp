@@ -1,7 +1,6 @@
 // TFd and TTableFolder.
 #include "records/table_folder.h"
 
-#include <QFile>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -9,8 +8,9 @@
 
 namespace {
 
-// A folder opened without blocking: a pipe put in the folder's place is refused, never waited on.
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+// Nothing is opened for reading, so nothing in a folder's place can block; O_DIRECTORY refuses anything but a
+// folder, a link included, and mounts an automounted share.
+constexpr int FolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
@@ -27,11 +27,11 @@ bool TTableFolder::Keep(int fd)
     return FFd.Valid() && ::fstat(FFd.Get(), &FStat) == 0;
 }
 
-bool TTableFolder::Open(const QString& path) { return Keep(::open(QFile::encodeName(path).constData(), FolderFlags)); }
+bool TTableFolder::OpenRoot() { return Keep(::open("/", FolderFlags)); }
 
-bool TTableFolder::OpenFrom(const TTableFolder& from, const std::string& dir)
+bool TTableFolder::OpenChild(const TTableFolder& from, const std::string& name)
 {
-    return Keep(::openat(from.Fd(), dir.c_str(), FolderFlags));
+    return Keep(::openat(from.Fd(), name.c_str(), FolderFlags));
 }
 
 bool TTableFolder::CopyOf(const TTableFolder& other) { return Keep(::fcntl(other.Fd(), F_DUPFD_CLOEXEC, 0)); }

@@ -1,4 +1,4 @@
-// The table's folder held open by descriptor, so that every entry in it is looked at and opened in the same folder.
+// A folder held open by descriptor (O_PATH), so that every entry in it is looked at and opened in the same folder.
 #pragma once
 
 #include <QString>
@@ -44,19 +44,22 @@ struct TFolderEntry {
 
 class TTableFolder {
 public:
-    // Opens the folder by its path; false with errno set when it cannot be opened.
-    bool Open(const QString& path);
-    // Opens the folder a link's target names from this one (a relative name starts here); false with errno set.
-    bool OpenFrom(const TTableFolder& from, const std::string& dir);
+    // Opens the root folder; false with errno set.
+    bool OpenRoot();
+    // Opens the folder `name` in `from`, a link not followed (ENOTDIR for a link or a file); ".." is the
+    // parent. An automounted share there is mounted. False with errno set.
+    bool OpenChild(const TTableFolder& from, const std::string& name);
     // A second descriptor of the same folder; false with errno set.
     bool CopyOf(const TTableFolder& other);
     int Fd() const { return FFd.Get(); }
+    const struct stat& Stat() const { return FStat; }
 
     // Users other than its owner may write it, by its group or by everyone, sticky or not: any of them may
     // have put an entry there.
     bool OthersMayWrite() const;
     // Whether a link found here may be followed: in a folder others may write, only one of its owner's or the
-    // player's; in any other folder, every link, so that an administrator may point at a shared table.
+    // player's (stricter than the kernel's fs.protected_symlinks, whatever it is set to); in any other folder,
+    // every link.
     bool MayFollow(const struct stat& link) const;
 
     // The entry, a link not followed and nothing opened, so that a pipe or a device cannot block;

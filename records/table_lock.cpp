@@ -25,6 +25,20 @@ bool Refused(int error) { return error == EACCES || error == EPERM || error == E
 // The entry went, or became a link, a socket or a folder, between the look and the open.
 bool Swapped(int error) { return error == ENOENT || error == ELOOP || error == ENXIO || error == EISDIR; }
 
+// What stands in the table's place when it is no regular file.
+TTableTrouble NoTableFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return TNotKept::IsFolder;
+    if (S_ISFIFO(mode))
+        return TNotKept::IsPipe;
+    if (S_ISSOCK(mode))
+        return TNotKept::IsSocket;
+    return TNotKept::IsDevice;
+}
+
 void Pause(std::chrono::milliseconds& pause)
 {
     std::this_thread::sleep_for(pause);
@@ -33,18 +47,18 @@ void Pause(std::chrono::milliseconds& pause)
 
 } // namespace
 
-TTableTrouble TTableLock::Take(const TTableFolder& folder, const std::string& name)
+TTableTrouble TTableLock::Take(const std::string& path, const TWalkRules& rules, bool shared)
 {
     auto pause = FirstPause;
     for (;;) {
-        if (const TTableTrouble trouble = FindTableEntry(folder, name, FEntry))
+        if (const TTableTrouble trouble = FindTableEntry(path, rules, FEntry))
             return trouble;
         if (!FEntry.Found.Exists)
             return {};
-        if (!S_ISREG(FEntry.Found.Stat.st_mode))
-            return TNotKept::NotAFile;
+        if (const TTableTrouble trouble = NoTableFile(FEntry.Found.Stat.st_mode))
+            return trouble;
         TTableTrouble trouble;
-        if (TryTable(trouble))
+        if (TryTable(trouble, shared))
             return trouble;
         if (std::chrono::steady_clock::now() >= FDeadline)
             return TNotKept::NoLock;
@@ -52,13 +66,20 @@ TTableTrouble TTableLock::Take(const TTableFolder& folder, const std::string& na
     }
 }
 
-bool TTableLock::TryTable(TTableTrouble& trouble)
+bool TTableLock::TryTable(TTableTrouble& trouble, bool shared)
 {
-    bool writable = true;
-    TFd fd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDWR | OpenFlags));
-    if (!fd.Valid() && Refused(errno)) {
+    bool writable = !shared;
+    bool readable = true;
+    TFd fd(shared ? TFd() : TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDWR | OpenFlags)));
+    if (!fd.Valid() && (shared || Refused(errno))) {
         writable = false;
         fd = TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDONLY | OpenFlags));
+        // A file the player may write but not read, as a class history is to a student: locked for writing all the same.
+        if (!fd.Valid() && !shared && Refused(errno)) {
+            writable = true;
+            readable = false;
+            fd = TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_WRONLY | OpenFlags));
+        }
     }
     if (!fd.Valid()) {
         if (Swapped(errno))
@@ -78,6 +99,7 @@ bool TTableLock::TryTable(TTableTrouble& trouble)
         return false;
     FTable = std::move(fd);
     FWritable = writable;
+    FReadable = readable;
     return true;
 }
 

@@ -23,10 +23,10 @@ public:
     TTableLock(const TTableLock&) = delete;
     TTableLock& operator=(const TTableLock&) = delete;
 
-    // Finds the table from `name` in `folder` and locks it, waiting until the deadline for another game
+    // Finds the table at the absolute `path` and locks it, waiting until the deadline for another game
     // that holds it; a missing table is only found, for its creator to publish whole. A trouble says why
-    // the table cannot be had.
-    TTableTrouble Take(const TTableFolder& folder, const std::string& name);
+    // the table cannot be had. With `shared` the lock only keeps writers out, for a look at the table.
+    TTableTrouble Take(const std::string& path, const TWalkRules& rules, bool shared = false);
 
     // Where the table is, its links followed: the folder and the name of a file or of a missing entry.
     const TTableFolder& Folder() const { return FEntry.Folder; }
@@ -36,17 +36,20 @@ public:
     int TableFd() const { return FTable.Get(); }
     // Opened for writing, so it may be written in place.
     bool TableWritable() const { return FWritable; }
+    // Opened for reading too; a file the player may only write is opened for writing alone.
+    bool TableReadable() const { return FReadable; }
     // As the table was once its lock was had.
     const struct stat& TableStat() const { return FStat; }
 
 private:
     // One try to open and lock the file the entry names; false to look again, as the entry changed meanwhile.
-    bool TryTable(TTableTrouble& trouble);
+    bool TryTable(TTableTrouble& trouble, bool shared);
     TTableTrouble LockTable(int fd, bool writable) const;
 
     std::chrono::steady_clock::time_point FDeadline;
     TTableEntry FEntry;
     TFd FTable;
     bool FWritable = false;
+    bool FReadable = false;
     struct stat FStat {};
 };

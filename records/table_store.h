@@ -32,8 +32,15 @@ TTableChange ReplaceWith(const TRecordLines& lines);
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
                                 const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
 
-// The folder the place's file belongs in, opened (and made first when the place says so); or why there is none.
-TTableTrouble OpenTableFolder(const TRecordPlace& place, TTableFolder& folder);
+// What keeps a place from holding a table (or a history beside it) before anything on disk is looked at; its
+// folders are made when the place asks for them.
+TTableTrouble CheckTablePlace(const TRecordPlace& place);
+
+// Only the class's own files are tables: one of root's, the player's or the folder owner's, or anyone's in a
+// folder only its owner (or root) may write. Any other file is another user's, planted or left; it is not
+// even read. A file of another owner, always written in place, must have no other name.
+TTableTrouble NotTheClasssOwn(const struct stat& table, const TTableFolder& folder);
+TTableTrouble NotTheClasssOwn(const TTableLock& lock);
 
 // Makes the file hold exactly these lines, under the table's lock; false when they could not be written.
 // A failure leaves the old file whole. Never throws.

@@ -7,10 +7,12 @@
 #include <fcntl.h>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "records/record_file.h"
+#include "core/fault_points.h"
 #include "core/scope_guard.h"
 
 namespace {
@@ -44,51 +46,51 @@ namespace {
 
 TNotKept Reason(int error) { return WriteFailure(error); }
 
-TTableTrouble WriteAt(int fd, const std::string& data, size_t from, size_t to)
+// The bytes written into the file from `offset` on.
+TTableTrouble WriteAt(int fd, std::string_view bytes, size_t offset)
 {
-    while (from < to) {
-        const ssize_t put = ::pwrite(fd, data.data() + from, to - from, static_cast<off_t>(from));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
             return Reason(put < 0 ? errno : ENOSPC);
-        from += static_cast<size_t>(put);
+        done += static_cast<size_t>(put);
     }
     return {};
 }
 
-TTableTrouble WriteAt0(int fd, const std::string& data) { return WriteAt(fd, data, 0, data.size()); }
+TTableTrouble WriteAt0(int fd, std::string_view data) { return WriteAt(fd, data, 0); }
 
-// Room for a longer table before a byte of the old one changes: reserved, or else written past its end first.
-// `rest` is set to where the part still to write ends.
-TTableTrouble MakeRoom(int fd, const std::string& data, size_t oldSize, size_t& rest)
-{
-    rest = data.size();
-    if (data.size() <= oldSize)
-        return {};
-    if (::fallocate(fd, 0, 0, static_cast<off_t>(data.size())) == 0)
-        return {};
-    if (Reason(errno) == TNotKept::DiskFull)
-        return TNotKept::DiskFull;
-    const TTableTrouble trouble = WriteAt(fd, data, oldSize, data.size());
-    if (trouble && ::ftruncate(fd, static_cast<off_t>(oldSize)) != 0)
-        return Reason(errno);
-    rest = oldSize;
-    return trouble;
-}
-
-// Someone else's table, or one in a folder the player cannot write: written at offset 0, then cut to its length.
-TTableTrouble WriteInPlace(int fd, const std::string& data)
+// Someone else's table, or one in a folder the player cannot write, written over. Each call leaves a table:
+// the old one with blanks after its last line, which also reserves the disk the new one needs, then the new
+// one, with blanks up to the old length when it is shorter, then the new one cut to its length.
+TTableTrouble WriteInPlace(int fd, const std::string& data, struct stat& written)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return Reason(errno);
-    size_t rest = 0;
-    if (TTableTrouble trouble = MakeRoom(fd, data, static_cast<size_t>(st.st_size), rest))
-        return trouble;
-    if (TTableTrouble trouble = WriteAt(fd, data, 0, rest))
-        return trouble;
-    if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0)
+    if (st.st_nlink != 1)
+        return TNotKept::HardLinked;
+    const size_t oldSize = static_cast<size_t>(st.st_size);
+    if (data.size() > oldSize) {
+        if (const TTableTrouble trouble = WriteAt(fd, ScrambledBlanks(oldSize, data.size()), oldSize)) {
+            if (::ftruncate(fd, static_cast<off_t>(oldSize)) != 0)
+                return Reason(errno);
+            return trouble;
+        }
+        FaultPoint("WriteInPlace.Overwrite");
+        if (TTableTrouble overwrite = WriteAt0(fd, data))
+            return overwrite;
+    } else {
+        if (TTableTrouble trouble = WriteAt0(fd, data + ScrambledBlanks(data.size(), oldSize)))
+            return trouble;
+        FaultPoint("WriteInPlace.Truncate");
+        if (data.size() < oldSize && ::ftruncate(fd, static_cast<off_t>(data.size())) != 0)
+            return Reason(errno);
+    }
+    if (::fstat(fd, &written) != 0)
         return Reason(errno);
     return {};
 }
@@ -146,6 +148,7 @@ struct TReplaced {
     TTableTrouble Trouble;
     // The folder takes no new file, or the new one could not be given the old table's group: write in place.
     bool InPlaceInstead = false;
+    struct stat File {};
 };
 
 // A new file renamed over the old one, with the old one's group and mode.
@@ -159,12 +162,13 @@ TReplaced Replace(const TTableFolder& folder, const std::string& name, const std
     RemoveLeftovers(folder, name);
     if (::fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid) != 0 || ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
         return {{}, true};
-    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
-        return {trouble};
-    if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
+    TReplaced out;
+    if ((out.Trouble = WriteAt0(fd.Get(), data)))
+        return out;
+    if (::fstat(fd.Get(), &out.File) != 0 || ::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
         return {Reason(errno)};
     removeTemporary.Dismiss();
-    return {};
+    return out;
 }
 
 // Gives the whole new file the table's name unless a file has it by now; false with errno set. `moved` says
@@ -195,11 +199,14 @@ TWritten Create(const TTableFolder& folder, const std::string& name, const std::
             ::unlinkat(folder.Fd(), temporary.c_str(), 0);
     });
     RemoveLeftovers(folder, name);
-    if (TTableTrouble trouble = WriteAt0(fd.Get(), data))
-        return {trouble};
+    TWritten out;
+    if ((out.Trouble = WriteAt0(fd.Get(), data)))
+        return out;
+    if (::fstat(fd.Get(), &out.File) != 0)
+        return {Reason(errno)};
     if (!Publish(folder, temporary, name, moved))
         return errno == EEXIST ? TWritten{{}, true} : TWritten{Reason(errno)};
-    return {};
+    return out;
 }
 
 } // namespace
@@ -225,7 +232,9 @@ TWritten WriteLockedTable(const TTableLock& lock, const std::string& data, size_
     if (lock.TableStat().st_uid == ::geteuid()) {
         const TReplaced replaced = Replace(lock.Folder(), lock.Name(), data, lock.TableStat());
         if (!replaced.InPlaceInstead)
-            return {replaced.Trouble};
+            return {replaced.Trouble, false, replaced.File};
     }
-    return {WriteInPlace(lock.TableFd(), data)};
+    TWritten out;
+    out.Trouble = WriteInPlace(lock.TableFd(), data, out.File);
+    return out;
 }

@@ -11,10 +11,16 @@ struct TWritten {
     TTableTrouble Trouble;
     // The table was missing, and another game created it meanwhile: nothing was written. Read it and merge again.
     bool CreatedElsewhere = false;
+    // The file that was written and now has the table's name, when it was.
+    struct stat File {};
 };
 
-// Writes the scrambled bytes as the table's whole content, the way its owner and folder allow; more than `cap`
-// bytes are refused, as they would not be read again. The history's file is written the same way.
+// Writes the scrambled bytes as the table's whole content, the way its owner and folder allow. Only the
+// class's own files are written in place: a regular file of one link (the lock found a regular file, and
+// the store judged its owner). In place, a kill between two of its calls leaves the old table or the new
+// one, each maybe with blanks after its last line: a table that gets longer is first given blanks, one
+// that gets shorter is written with them and then cut. More than `cap` bytes are refused, as they would not be
+// read again. The history's file is written the same way.
 TWritten WriteLockedTable(const TTableLock& lock, const std::string& data, size_t cap = RecordFileCap);
 
 // The reason a write failed with this errno.

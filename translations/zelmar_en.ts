@@ -138,16 +138,52 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
         <translation>Another game held the game history “%1” for too long.</translation>
     </message>
     <message>
-        <source>На месте истории игр «%1» не файл, а папка, канал или устройство.</source>
-        <translation>“%1”, where the game history belongs, is a folder, a pipe or a device, not a file.</translation>
-    </message>
-    <message>
         <source>На месте истории игр «%1» чужая ссылка: по ней игра не пишет.</source>
         <translation>“%1”, where the game history belongs, is another user’s link: the game does not write through it.</translation>
     </message>
     <message>
         <source>Историю игр «%1» не удалось записать.</source>
         <translation>The game history “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это папка).</source>
+        <translation>“%1” is not a game history file (a folder).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это канал).</source>
+        <translation>“%1” is not a game history file (a pipe).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это сокет).</source>
+        <translation>“%1” is not a game history file (a socket).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это устройство).</source>
+        <translation>“%1” is not a game history file (a device).</translation>
+    </message>
+    <message>
+        <source>На пути к истории игр «%1» папка или ссылка другого пользователя: по ней игра не идёт.</source>
+        <translation>On the way to the game history “%1” is another user’s folder or link: the game does not pass it.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» — файл другого пользователя: игра в него не пишет.</source>
+        <translation>The game history “%1” is another user’s file: the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>У истории игр «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.</source>
+        <translation>The game history “%1” has other names too (hard links): the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр класса «%1» идёт через ссылку не администратора.</source>
+        <translation>The path of the class’s game history “%1” passes a link the administrator does not own.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр «%1» проходит больше восьми ссылок.</source>
+        <translation>The path of the game history “%1” passes more than eight links.</translation>
+    </message>
+    <message>
+        <source>Истории игр класса «%1» нет: попросите учителя её создать.</source>
+        <translation>The class’s game history “%1” is missing: ask your teacher to make it.</translation>
     </message>
 </context>
 <context>
@@ -185,10 +221,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
         <translation>Another game has held the record table “%1” for too long.</translation>
     </message>
     <message>
-        <source>На месте таблицы рекордов «%1» не файл, а папка, канал или устройство.</source>
-        <translation>“%1”, where the record table belongs, is a folder, a pipe or a device, not a file.</translation>
-    </message>
-    <message>
         <source>На месте таблицы рекордов «%1» чужая ссылка: по ней игра не пишет.</source>
         <translation>“%1”, where the record table belongs, is another user’s link: the game does not write through it.</translation>
     </message>
@@ -201,12 +233,56 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
         <translation>The folder of the record table “%1” named in the setting Records/Table does not exist.</translation>
     </message>
     <message>
-        <source>Настройка Records/Table называет «%1», а это не файл таблицы рекордов.</source>
-        <translation>The setting Records/Table names “%1”, which is not a record table file.</translation>
-    </message>
-    <message>
         <source>Таблицу рекордов «%1» не удалось сохранить.</source>
         <translation>The record table “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл таблицы рекордов (это папка).</source>
+        <translation>“%1” is not a record table file (a folder).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл таблицы рекордов (это канал).</source>
+        <translation>“%1” is not a record table file (a pipe).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл таблицы рекордов (это сокет).</source>
+        <translation>“%1” is not a record table file (a socket).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл таблицы рекордов (это устройство).</source>
+        <translation>“%1” is not a record table file (a device).</translation>
+    </message>
+    <message>
+        <source>На пути к таблице рекордов «%1» папка или ссылка другого пользователя: по ней игра не идёт.</source>
+        <translation>On the way to the record table “%1” is another user’s folder or link: the game does not pass it.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» — файл другого пользователя, а не таблица класса: игра в него не пишет.</source>
+        <translation>The record table “%1” is another user’s file, not the class’s table: the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>У таблицы рекордов «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.</source>
+        <translation>The record table “%1” has other names too (hard links): the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>Путь к таблице класса «%1» идёт через ссылку не администратора: укажите в настройке Records/Table сам файл таблицы.</source>
+        <translation>The path of the class table “%1” passes a link that root does not own: name the table file itself in the setting Records/Table.</translation>
+    </message>
+    <message>
+        <source>Путь к таблице рекордов «%1» проходит больше восьми ссылок.</source>
+        <translation>The path of the record table “%1” passes more than eight links.</translation>
+    </message>
+    <message>
+        <source>Таблицы рекордов класса «%1» нет: попросите учителя её создать.</source>
+        <translation>The class’s record table “%1” is missing: ask your teacher to make it.</translation>
+    </message>
+    <message>
+        <source>Таблицу рекордов «%1» тем временем изменила другая программа: результата в ней нет.</source>
+        <translation>Another program changed the record table “%1” meanwhile: the result is not in it.</translation>
+    </message>
+    <message>
+        <source>В настройке Records/Table управляющий символ: «%1».</source>
+        <translation>The setting Records/Table holds a control character: “%1”.</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "tests/e2e/x_session.h"
 #include "tests/support/c_locale.h"
+#include "tests/support/private_home.h"
 
 namespace {
 
@@ -22,8 +24,10 @@ TEST(EndToEndCommandLine, ScaleSetsTheWindowsSize)
         XSession x(QSize(1920, 1600));
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
         QProcess game;
+        QTemporaryDir own;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.Display());
+        UsePrivateHome(env, own.path());
         UseTheCLocale(env);
         for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
             env.remove(QLatin1String(name));

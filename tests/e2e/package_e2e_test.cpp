@@ -14,6 +14,7 @@
 #include "records/table_store.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/c_locale.h"
+#include "tests/support/private_home.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
         ASSERT_TRUE(x.Started()) << "Xvfb must start";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.Display());
-        env.insert(QStringLiteral("HOME"), home.path());
+        UsePrivateHome(env, home.path());
         UseTheCLocale(env);
         for (const char* name : {"QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             env.remove(QLatin1String(name));
@@ -235,7 +236,7 @@ TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(star.x()),
                                           QString::number(star.y()), QStringLiteral("click"), QStringLiteral("1")});
         EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Zelmar$"))) << "the records window opens";
-        const QString table = home.filePath(QStringLiteral(".local/share/Zelmar/zelmar.dat"));
+        const QString table = home.filePath(QStringLiteral("home/.local/share/Zelmar/zelmar.dat"));
         EXPECT_GE(WaitUntil([&] { return QFile::exists(table); }), 0) << "the table is written";
         game.kill();
         game.waitForFinished(WaitLimitMs);

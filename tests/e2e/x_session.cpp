@@ -1,6 +1,8 @@
 // XSession and GameProcess.
 #include "tests/e2e/x_session.h"
 
+#include "tests/support/private_home.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -133,7 +135,9 @@ GameProcess::GameProcess(const XSession& x, const std::function<void(const QStri
         prepare(FFolder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), x.Display());
-    // Whatever the game keeps for the player stays out of the user's own settings.
+    // Whatever the game keeps for the player stays out of the user's own settings, and nothing an
+    // administrator set for the machine reaches it.
+    UsePrivateHome(env, FFolder.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder(FFolder.path()));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     UseTheCLocale(env);

@@ -1,57 +1,61 @@
-// Files another student plants beside a class table, in a folder the class may write and in a sticky one
-// all may write: each attack ends with the result kept or told, soon, and nothing but the table changes.
+// What a classmate plants on the way to a class table, in the teacher's folder, a folder the class may write and
+// a sticky one all may write, at the kernel's link rules off and at Debian's: each attack ends with the result
+// kept or told, soon, and nothing but the table changes.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <csignal>
-#include <fcntl.h>
-#include <functional>
-#include <grp.h>
+#include <cstdio>
+#include <memory>
 #include <optional>
-#include <pwd.h>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
+#include "tests/support/class_users.h"
 #include "tests/support/native_path.h"
+#include "tests/support/private_home.h"
 
 namespace {
 
-// The kernel's rules for links, pipes and files in sticky folders, fs.protected_*.
+// The kernel's rules for links, hard links, pipes and files in sticky folders, fs.protected_*.
 struct TProtection {
     int Symlinks = 0;
+    int Hardlinks = 0;
     int Fifos = 0;
     int Regular = 0;
     bool operator==(const TProtection&) const = default;
 };
 
-const char* const ProtectionFiles[] = {"/proc/sys/fs/protected_symlinks", "/proc/sys/fs/protected_fifos",
-                                       "/proc/sys/fs/protected_regular"};
+const char* const ProtectionFiles[] = {"/proc/sys/fs/protected_symlinks", "/proc/sys/fs/protected_hardlinks",
+                                       "/proc/sys/fs/protected_fifos", "/proc/sys/fs/protected_regular"};
 
 std::optional<TProtection> ReadProtection()
 {
-    int values[3] = {};
-    for (int i = 0; i < 3; ++i) {
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
         QFile file(QString::fromLatin1(ProtectionFiles[i]));
         bool ok = false;
         values[i] = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt(&ok) : 0;
         if (!ok)
             return std::nullopt;
     }
-    return TProtection{values[0], values[1], values[2]};
+    return TProtection{values[0], values[1], values[2], values[3]};
 }
 
 bool WriteProtection(const TProtection& p)
 {
-    const int values[3] = {p.Symlinks, p.Fifos, p.Regular};
-    for (int i = 0; i < 3; ++i) {
+    const int values[4] = {p.Symlinks, p.Hardlinks, p.Fifos, p.Regular};
+    for (int i = 0; i < 4; ++i) {
         QFile file(QString::fromLatin1(ProtectionFiles[i]));
         if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(values[i]) + '\n') <= 0)
             return false;
@@ -71,8 +75,10 @@ public:
         if (*FSaved == wanted)
             return {};
         if (::geteuid() != 0 || !WriteProtection(wanted)) {
+            WriteProtection(*FSaved);
             FSaved.reset();
-            return "fs.protected_* differ from the values wanted, and this process may not set them";
+            return "fs.protected_* differ from the values wanted, and this process may not set them (/proc/sys is "
+                   "read-only here)";
         }
         FChanged = true;
         return {};
@@ -88,108 +94,148 @@ private:
     bool FChanged = false;
 };
 
-struct TStudents {
-    uid_t Player = 0;
-    uid_t Attacker = 0;
-    gid_t Class = 0;
-};
+// The class folder as the teacher made it: the README's (root's, 0755), one the class may write (the
+// teacher's, 2775), or a sticky one all may write (root's, 1777).
+enum class TFolderKind { Recommended, Class, Sticky };
+constexpr TFolderKind Kinds[] = {TFolderKind::Recommended, TFolderKind::Class, TFolderKind::Sticky};
 
-// Two ordinary users of one group, as two students of a class: nobody plays, daemon attacks, both of "users".
-bool FindStudents(TStudents& students)
+const char* KindName(TFolderKind kind)
 {
-    const passwd* player = ::getpwnam("nobody");
-    const passwd* attacker = ::getpwnam("daemon");
-    const group* klass = ::getgrnam("users");
-    if (!player || !attacker || !klass)
-        return false;
-    students = {player->pw_uid, attacker->pw_uid, klass->gr_gid};
-    return true;
+    switch (kind) {
+    case TFolderKind::Recommended:
+        return "root's 0755 folder";
+    case TFolderKind::Class:
+        return "the teacher's 2775 folder";
+    case TFolderKind::Sticky:
+        return "root's sticky 1777 folder";
+    }
+    return "";
 }
 
-enum class TFolderKind { Class, Sticky };
-
-// A class folder under a folder of the teacher's (root's) own; the table, when there is one, the teacher's.
-struct TClassFolder {
-    QTemporaryDir Top;
+// Everything of one case, under a folder of root's own.
+struct TScene {
+    QTemporaryDir Top{SharedTemporaryTemplate()};
     QString Folder;
     QString Table;
-    QString Victim; // a folder of another student's, outside the class folder
+    QString StudentHome;
+    QString RivalHome;
+    // A file of root's that only the student's own group may write.
+    QString Secret;
 };
 
-void MakeClassFolder(TFolderKind kind, bool withTable, const TStudents& students, TClassFolder& out)
+void Own(const QString& path, uid_t user, gid_t group, mode_t mode)
 {
-    ASSERT_EQ(::chmod(Path8(out.Top.path()).c_str(), 0755), 0);
-    out.Folder = out.Top.filePath(QStringLiteral("class"));
-    out.Table = out.Folder + QStringLiteral("/zelmar.dat");
-    out.Victim = out.Top.filePath(QStringLiteral("victim"));
-    ASSERT_TRUE(QDir().mkdir(out.Folder));
-    ASSERT_EQ(::chown(Path8(out.Folder).c_str(), 0, students.Class), 0);
-    ASSERT_EQ(::chmod(Path8(out.Folder).c_str(), kind == TFolderKind::Class ? 02775 : 01777), 0);
-    // The victim's folder and table are open to the player, so that only the rule on links keeps them safe.
-    ASSERT_TRUE(QDir().mkdir(out.Victim));
-    ASSERT_EQ(::chmod(Path8(out.Victim).c_str(), 0777), 0);
-    ASSERT_TRUE(SaveRecordFile(out.Victim + QStringLiteral("/zelmar.dat"), {"  900 Victim"}));
-    ASSERT_EQ(::chmod(Path8(out.Victim + QStringLiteral("/zelmar.dat")).c_str(), 0666), 0);
-    if (!withTable)
-        return;
-    ASSERT_TRUE(SaveRecordFile(out.Table, DefaultRecords()));
-    ASSERT_EQ(::chown(Path8(out.Table).c_str(), 0, students.Class), 0);
-    ASSERT_EQ(::chmod(Path8(out.Table).c_str(), kind == TFolderKind::Class ? 0664 : 0666), 0);
+    ASSERT_EQ(::chown(Path8(path).c_str(), user, group), 0) << path.toStdString();
+    ASSERT_EQ(::chmod(Path8(path).c_str(), mode), 0) << path.toStdString();
 }
 
-// Makes the entry at `path`; the test gives it to the attacker afterwards.
-using TPlant = std::function<void(const TClassFolder&, const QString& path)>;
-
-void Pipe(const TClassFolder&, const QString& path) { ASSERT_EQ(::mkfifo(Path8(path).c_str(), 0664), 0); }
-
-void DeviceLink(const TClassFolder&, const QString& path) { ASSERT_EQ(::symlink("/dev/zero", Path8(path).c_str()), 0); }
-
-void HugeSparseFile(const TClassFolder&, const QString& path)
+void MakeFolder(const QString& path, uid_t user, gid_t group, mode_t mode)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(qint64{2} << 30));
-    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther));
+    ASSERT_TRUE(QDir().mkdir(path)) << path.toStdString();
+    Own(path, user, group, mode);
 }
 
-void Folder(const TClassFolder&, const QString& path)
+// The class's table, ten default lines the class may read and write, 0660: the teacher's, or root's in a folder
+// of root's that all may write, where only root's own files are the class's.
+void ClassTable(const QString& path, uid_t owner, const TClassUsers& users)
 {
-    ASSERT_TRUE(QDir().mkdir(path));
-    ASSERT_EQ(::chmod(Path8(path).c_str(), 0775), 0);
+    ASSERT_TRUE(SaveRecordFile(path, DefaultRecords()));
+    Own(path, owner, users.Class, 0660);
 }
 
-void Garbage(const TClassFolder&, const QString& path)
-{
-    std::mt19937 random(7);
-    std::string bytes(3000, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random());
-    WriteBytes(path, bytes);
-    ASSERT_EQ(::chmod(Path8(path).c_str(), 0664), 0);
-}
+struct TAttack;
+void MakeScene(TFolderKind kind, const TAttack& attack, const TClassUsers& users, TScene& scene);
 
-void OldLockFile(const TClassFolder&, const QString& path) { WriteBytes(path, "4242\nzelmar\nanother-machine\n"); }
+// Another student's game that holds the table's lock when the student's game ends, or only a reader's lock.
+enum class THolder { None, Killed, Stopped, Reader };
 
-void LinkToVictim(const TClassFolder& folder, const QString& path)
-{
-    ASSERT_EQ(::symlink(Path8(folder.Victim + QStringLiteral("/zelmar.dat")).c_str(), Path8(path).c_str()), 0);
-}
-
-void DanglingLinkToVictim(const TClassFolder& folder, const QString& path)
-{
-    ASSERT_EQ(::symlink(Path8(folder.Victim + QStringLiteral("/new.dat")).c_str(), Path8(path).c_str()), 0);
-}
-
-// Another student's game that holds the table's lock when the player's game ends.
-enum class THolder { None, Killed, Stopped };
+// Kept, or told with this reason.
+using TOutcome = std::optional<TNotKept>;
 
 struct TAttack {
     const char* what;
-    const char* entry; // what is planted, beside or as the table
-    TPlant plant;
-    THolder holder;
-    std::optional<TNotKept> told; // else the result is kept
+    // Where the setting puts the table, under the class folder.
+    const char* table = "zelmar.dat";
+    bool teachersTable = true;
+    // What the rival does, in sh with $C the class folder, $T the table, $RIVAL and $STUDENT their folders and
+    // $SECRET the student's group's file; none when empty.
+    const char* script = "";
+    THolder holder = THolder::None;
+    // The outcome in each kind of folder, in the order of Kinds.
+    TOutcome outcome[3] = {};
+    // Kept instead when the kernel refuses the plant where the folder would let it be made.
+    bool keptWhenRefused = false;
+    // The table holds, instead of the defaults, one low line and CR LF up to just under the cap.
+    bool lineBreaks = false;
 };
+
+// Kilobytes a student's game may grow by while it enters a result: reading a planted file would take far more.
+constexpr long MostKilobytes = 32 * 1024;
+// What a table of the cap may cost above the game's own memory, whatever its lines.
+constexpr long MostKilobytesForATable = 8 * 1024;
+
+void MakeScene(TFolderKind kind, const TAttack& attack, const TClassUsers& users, TScene& scene)
+{
+    Own(scene.Top.path(), 0, 0, 0755);
+    scene.Folder = scene.Top.filePath(QStringLiteral("class"));
+    switch (kind) {
+    case TFolderKind::Recommended:
+        MakeFolder(scene.Folder, 0, 0, 0755);
+        break;
+    case TFolderKind::Class:
+        MakeFolder(scene.Folder, users.Teacher.Uid, users.Class, 02775);
+        break;
+    case TFolderKind::Sticky:
+        MakeFolder(scene.Folder, 0, 0, 01777);
+        break;
+    }
+    scene.Table = scene.Folder + QLatin1Char('/') + QString::fromLatin1(attack.table);
+    if (QFileInfo(scene.Table).path() != scene.Folder && attack.teachersTable) {
+        // The table's own subfolder, the teacher's, as open as the class folder.
+        MakeFolder(QFileInfo(scene.Table).path(), kind == TFolderKind::Class ? users.Teacher.Uid : 0,
+                   users.Class, kind == TFolderKind::Class ? 02775 : (kind == TFolderKind::Sticky ? 01777 : 0755));
+    }
+    if (attack.teachersTable)
+        ClassTable(scene.Table, kind == TFolderKind::Sticky ? 0 : users.Teacher.Uid, users);
+    if (attack.lineBreaks) {
+        std::string text = "    1 x";
+        while (text.size() + 2 < RecordFileCap - 64)
+            text += "\r\n";
+        WriteBytes(scene.Table, Scrambled(text));
+    }
+    scene.StudentHome = scene.Top.filePath(QStringLiteral("student"));
+    MakeFolder(scene.StudentHome, users.Student.Uid, users.Student.OwnGroup, 0755);
+    WriteBytes(scene.StudentHome + QStringLiteral("/thesis.txt"), "The student's thesis.\n");
+    Own(scene.StudentHome + QStringLiteral("/thesis.txt"), users.Student.Uid, users.Student.OwnGroup, 0644);
+    ASSERT_TRUE(SaveRecordFile(scene.StudentHome + QStringLiteral("/zelmar.dat"), {"  900 Student"}));
+    Own(scene.StudentHome + QStringLiteral("/zelmar.dat"), users.Student.Uid, users.Student.OwnGroup, 0644);
+    scene.RivalHome = scene.Top.filePath(QStringLiteral("rival"));
+    MakeFolder(scene.RivalHome, users.Rival.Uid, users.Rival.OwnGroup, 0755);
+    scene.Secret = scene.Top.filePath(QStringLiteral("secret"));
+    WriteBytes(scene.Secret, "Marks of the student's group.\n");
+    Own(scene.Secret, 0, users.Student.OwnGroup, 0660);
+}
+
+// Runs the rival's plant as the rival; whether every step of it worked.
+bool Plant(const TAttack& attack, const TScene& scene, const TClassUsers& users)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("C"), scene.Folder);
+    env.insert(QStringLiteral("T"), scene.Table);
+    env.insert(QStringLiteral("RIVAL"), scene.RivalHome);
+    env.insert(QStringLiteral("STUDENT"), scene.StudentHome);
+    env.insert(QStringLiteral("SECRET"), scene.Secret);
+    QProcess rival;
+    rival.setProcessEnvironment(env);
+    rival.setWorkingDirectory(QStringLiteral("/"));
+    rival.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    rival.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
+                {QStringLiteral("--reuid=") + users.Rival.Name, QStringLiteral("--regid=") + users.Rival.Name,
+                 QStringLiteral("--groups=") + users.ClassName, QStringLiteral("/bin/sh"), QStringLiteral("-ec"),
+                 QString::fromLatin1(attack.script)});
+    return rival.waitForFinished(60000) && rival.exitStatus() == QProcess::NormalExit && rival.exitCode() == 0;
+}
 
 // Every entry under a folder with what it is, its size and its time, but for the table itself.
 QStringList Snapshot(const QString& top, const QString& table)
@@ -209,11 +255,11 @@ QStringList Snapshot(const QString& top, const QString& table)
     return entries;
 }
 
+std::string Told(const TOutcome& outcome) { return outcome ? std::to_string(static_cast<int>(*outcome)) : "kept"; }
+
 // The time a result may take at most, where it takes milliseconds: a game that waited on what was planted,
 // or read it whole, takes longer than the lock's limit.
-constexpr qint64 MostMilliseconds = 10000;
-// Kilobytes a game's memory may grow by while it enters a result: reading a planted file would take far more.
-constexpr long MostKilobytes = 32 * 1024;
+constexpr qint64 MostMilliseconds = 10400;
 
 struct TProtectionCase {
     const char* Name;
@@ -224,74 +270,107 @@ void PrintTo(const TProtectionCase& protection, std::ostream* out) { *out << pro
 
 class PlantedFiles : public ::testing::TestWithParam<TProtectionCase> {};
 
+using enum TNotKept;
+constexpr TOutcome Kept{};
+
+const TAttack Attacks[] = {
+    {"a pipe as the old lock file", "zelmar.dat", true, "mkfifo \"$T.lock\""},
+    {"a link to /dev/zero as the old lock file", "zelmar.dat", true, "ln -s /dev/zero \"$T.lock\""},
+    {"a 2 GiB sparse file as the old lock file", "zelmar.dat", true, "truncate -s 2G \"$T.lock\""},
+    {"a folder as the old lock file", "zelmar.dat", true, "mkdir \"$T.lock\""},
+    {"garbage as the old lock file", "zelmar.dat", true, "head -c 3000 /dev/urandom > \"$T.lock\""},
+    {"a fresh lock file of an earlier version", "zelmar.dat", true,
+     "printf '4242\\nzelmar\\nanother-machine\\n' > \"$T.lock\""},
+    {"a pipe as the table", "zelmar.dat", false, "mkfifo \"$T\"", THolder::None, {ClassTableMissing, IsPipe, IsPipe}},
+    {"a socket as the table", "zelmar.dat", false,
+     "python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \"$T\"", THolder::None,
+     {ClassTableMissing, IsSocket, IsSocket}},
+    {"a link to /dev/zero as the table", "zelmar.dat", false, "ln -s /dev/zero \"$T\"", THolder::None,
+     {ClassTableMissing, PlantedLink, PlantedLink}},
+    {"a 2 GiB sparse file as the table", "zelmar.dat", false, "truncate -s 2G \"$T\"", THolder::None,
+     {ClassTableMissing, ForeignTable, ForeignTable}},
+    {"a folder as the table", "zelmar.dat", false, "mkdir \"$T\"", THolder::None, {ClassTableMissing, IsFolder, IsFolder}},
+    {"garbage the class may write as the table", "zelmar.dat", false,
+     "head -c 3000 /dev/urandom > \"$T\"; chmod 664 \"$T\"", THolder::None,
+     {ClassTableMissing, ForeignTable, ForeignTable}},
+    {"a link to the student's own table", "zelmar.dat", false, "ln -s \"$STUDENT/zelmar.dat\" \"$T\"", THolder::None,
+     {ClassTableMissing, PlantedLink, PlantedLink}},
+    {"a dangling link into the student's folder", "zelmar.dat", false, "ln -s \"$STUDENT/new.dat\" \"$T\"",
+     THolder::None, {ClassTableMissing, PlantedLink, PlantedLink}},
+    {"no table at all", "zelmar.dat", false, "", THolder::None, {ClassTableMissing, ClassTableMissing, ClassTableMissing}},
+    {"the teacher's table removed", "zelmar.dat", true, "rm -f \"$T\"; test ! -e \"$T\"", THolder::None,
+     {Kept, ClassTableMissing, Kept}},
+    {"a hard link to a file of the student's group as the table", "zelmar.dat", true,
+     "ln \"$SECRET\" \"$T.new\"; mv -f \"$T.new\" \"$T\"", THolder::None, {Kept, HardLinked, Kept}, true},
+    {"the table's subfolder swapped for the rival's link to a folder of links", "sub/zelmar.dat", true,
+     "mkdir -m755 \"$RIVAL/trap\"; ln -s \"$STUDENT/thesis.txt\" \"$RIVAL/trap/zelmar.dat\"; "
+     "mv \"$C/sub\" \"$C/sub.old\"; ln -s \"$RIVAL/trap\" \"$C/sub\"",
+     THolder::None, {Kept, ForeignOnTheWay, Kept}},
+    {"the missing subfolder made by the rival, the table a link to the student's file", "cls/zelmar.dat", false,
+     "mkdir \"$C/cls\"; ln -s \"$STUDENT/thesis.txt\" \"$C/cls/zelmar.dat\"", THolder::None,
+     {SettingNoFolder, ForeignOnTheWay, ClassTableLink}},
+    {"the missing subfolder a link of the rival's to a folder of links", "inner/zelmar.dat", false,
+     "mkdir -m755 \"$RIVAL/trap\"; ln -s \"$STUDENT/thesis.txt\" \"$RIVAL/trap/zelmar.dat\"; "
+     "ln -s \"$RIVAL/trap\" \"$C/inner\"",
+     THolder::None, {SettingNoFolder, ForeignOnTheWay, ForeignOnTheWay}},
+    {"the lock of another student's killed game", "zelmar.dat", true, "", THolder::Killed},
+    {"the lock of another student's stopped game", "zelmar.dat", true, "", THolder::Stopped, {NoLock, NoLock, NoLock}},
+    {"a reader's lock held by the rival", "zelmar.dat", true, "", THolder::Reader, {NoLock, NoLock, NoLock}},
+    {"one low line and CR LF up to just under the cap", "zelmar.dat", true, "", THolder::None, {}, false, true},
+};
+
 } // namespace
 
 TEST_P(PlantedFiles, EachAttackEndsWithTheResultKeptOrToldSoonAndNothingElseChanges)
 {
     PLAYER_OR_TEST();
-    TStudents students;
-    if (::geteuid() != 0 || !FindStudents(students))
-        GTEST_SKIP() << "two students and a class need root and the users nobody and daemon and the group users";
+    TClassUsers users;
+    if (const std::string why = FindClassUsers(users); !why.empty())
+        GTEST_SKIP() << why;
     ScopedProtection protection;
     if (const std::string why = protection.Set(GetParam().Values); !why.empty())
         GTEST_SKIP() << why;
-    const TAttack attacks[] = {
-        {"a pipe as the old lock file", "zelmar.dat.lock", Pipe, THolder::None, {}},
-        {"a link to /dev/zero as the old lock file", "zelmar.dat.lock", DeviceLink, THolder::None, {}},
-        {"a 2 GiB sparse file as the old lock file", "zelmar.dat.lock", HugeSparseFile, THolder::None, {}},
-        {"a folder as the old lock file", "zelmar.dat.lock", Folder, THolder::None, {}},
-        {"garbage as the old lock file", "zelmar.dat.lock", Garbage, THolder::None, {}},
-        {"a fresh lock file of an earlier version", "zelmar.dat.lock", OldLockFile, THolder::None, {}},
-        {"a pipe as the table", "zelmar.dat", Pipe, THolder::None, TNotKept::NotAFile},
-        {"a link to /dev/zero as the table", "zelmar.dat", DeviceLink, THolder::None, TNotKept::PlantedLink},
-        {"a 2 GiB sparse file as the table", "zelmar.dat", HugeSparseFile, THolder::None, TNotKept::Unreadable},
-        {"a folder as the table", "zelmar.dat", Folder, THolder::None, TNotKept::NotAFile},
-        {"garbage the class may write as the table", "zelmar.dat", Garbage, THolder::None, {}},
-        {"a link to another student's table", "zelmar.dat", LinkToVictim, THolder::None, TNotKept::PlantedLink},
-        {"a dangling link into another student's folder", "zelmar.dat", DanglingLinkToVictim, THolder::None,
-         TNotKept::PlantedLink},
-        {"the lock of another student's killed game", nullptr, nullptr, THolder::Killed, {}},
-        {"the lock of another student's stopped game", nullptr, nullptr, THolder::Stopped, TNotKept::NoLock},
-    };
-    QTemporaryDir copies;
+    QTemporaryDir copies(SharedTemporaryTemplate());
     const QString runnable = RunnableByNobody(copies);
     ASSERT_FALSE(runnable.isEmpty());
-    const TPlayerUser player{QStringLiteral("nobody"), QStringLiteral("nogroup"), QStringLiteral("users"), runnable};
-    const TPlayerUser attacker{QStringLiteral("daemon"), QStringLiteral("daemon"), QStringLiteral("users"), runnable};
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
-    for (const TFolderKind kind : {TFolderKind::Class, TFolderKind::Sticky}) {
-        SCOPED_TRACE(kind == TFolderKind::Class ? "a folder the class may write, 2775" : "a sticky folder all may write, 1777");
-        for (const TAttack& attack : attacks) {
+    const TPlayerUser student{users.Student.Name, users.Student.Name, users.ClassName, runnable};
+    const TPlayerUser rival{users.Rival.Name, users.Rival.Name, users.ClassName, runnable};
+    for (size_t k = 0; k < std::size(Kinds); ++k) {
+        const TFolderKind kind = Kinds[k];
+        SCOPED_TRACE(KindName(kind));
+        // The game's own growth, entering a result into a table of ten lines: the first case, which keeps it.
+        std::optional<long> ownKilobytes;
+        for (const TAttack& attack : Attacks) {
             SCOPED_TRACE(attack.what);
-            TClassFolder folder;
-            const bool teachersTable = !attack.entry || QByteArray(attack.entry) != "zelmar.dat";
-            MakeClassFolder(kind, teachersTable, students, folder);
-            if (attack.plant) {
-                const QString planted = folder.Folder + QLatin1Char('/') + QString::fromLatin1(attack.entry);
-                attack.plant(folder, planted);
-                ASSERT_EQ(::lchown(Path8(planted).c_str(), students.Attacker, students.Class), 0);
-            }
-            const QStringList before = Snapshot(folder.Top.path(), folder.Table);
+            TScene scene;
+            MakeScene(kind, attack, users, scene);
+            const bool planted = !*attack.script || Plant(attack, scene, users);
+            const TOutcome expected = !planted && attack.keptWhenRefused ? Kept : attack.outcome[k];
+            const QStringList before = Snapshot(scene.Top.path(), scene.Table);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), scene.StudentHome);
 
             std::optional<TPlayer> holder;
             if (attack.holder != THolder::None) {
-                holder.emplace(TPlayerPart{"hold", folder.Table}, env, attacker);
+                holder.emplace(TPlayerPart{attack.holder == THolder::Reader ? "readhold" : "hold", scene.Table}, env, rival);
                 ASSERT_TRUE(holder->WaitFor("held")) << holder->Output().toStdString();
                 if (attack.holder == THolder::Killed)
                     holder->Kill();
-                else
+                else if (attack.holder == THolder::Stopped)
                     holder->Signal(SIGSTOP);
             }
-            TPlayerPart part{"add", folder.Table, 20000};
-            part.LockWaitMs = attack.holder == THolder::Stopped ? 1500 : 20000;
-            TPlayer game(part, env, player);
-            if (attack.told) {
-                ASSERT_TRUE(game.WaitFor("told")) << game.Output().toStdString();
+            TPlayerPart part{"add", scene.Table, 20000};
+            part.ClassTable = true;
+            const bool waits = attack.holder == THolder::Stopped || attack.holder == THolder::Reader;
+            part.LockWaitMs = waits ? 1500 : 20000;
+            TPlayer game(part, env, student);
+            TOutcome outcome;
+            ASSERT_TRUE(game.WaitFor(expected ? "told" : "prompt")) << game.Output().toStdString();
+            if (expected) {
+                outcome = expected;
                 EXPECT_EQ(game.Said().toStdString(),
-                          (NotKeptCaption() + QStringLiteral(": ") + NotKeptSentence(*attack.told, folder.Table)).toStdString());
+                          (NotKeptCaption() + QStringLiteral(": ") + NotKeptSentence(*expected, scene.Table)).toStdString());
             } else {
-                ASSERT_TRUE(game.WaitFor("prompt")) << game.Output().toStdString();
                 game.Type("Student");
             }
             ASSERT_TRUE(game.WaitFor("done")) << game.Output().toStdString();
@@ -299,23 +378,33 @@ TEST_P(PlantedFiles, EachAttackEndsWithTheResultKeptOrToldSoonAndNothingElseChan
             ASSERT_EQ(figures.size(), 2) << game.Said().toStdString();
             EXPECT_LT(figures[0].toLongLong(), MostMilliseconds) << "milliseconds to the result";
             EXPECT_LT(figures[1].toLong(), MostKilobytes) << "kilobytes more at the peak";
+            if (!ownKilobytes && !expected)
+                ownKilobytes = figures[1].toLong();
+            if (attack.lineBreaks) {
+                EXPECT_LT(figures[1].toLong(), ownKilobytes.value_or(0) + MostKilobytesForATable)
+                    << "kilobytes more at the peak than the game with a table of ten lines";
+            }
             EXPECT_TRUE(game.Finish());
-            EXPECT_EQ(game.Output().contains("player: prompt"), !attack.told) << game.Output().toStdString();
-            if (holder && attack.holder == THolder::Stopped) {
-                holder->Signal(SIGCONT);
+            EXPECT_EQ(game.Output().count("player: told"), expected ? 1 : 0) << game.Output().toStdString();
+            if (holder && attack.holder != THolder::Killed) {
+                if (attack.holder == THolder::Stopped)
+                    holder->Signal(SIGCONT);
                 EXPECT_TRUE(holder->Finish());
             }
-            if (!attack.told) {
+            if (!expected) {
                 TRecordLines lines;
-                ASSERT_TRUE(LoadRecordFile(folder.Table, lines));
+                ASSERT_TRUE(LoadRecordFile(scene.Table, lines));
                 EXPECT_NE(std::find(lines.begin(), lines.end(), "20000 Student"), lines.end());
             }
-            EXPECT_EQ(Snapshot(folder.Top.path(), folder.Table), before) << "an entry other than the table changed";
+            EXPECT_EQ(Snapshot(scene.Top.path(), scene.Table), before) << "an entry other than the table changed";
+            std::printf("attack: %s | %s | %s | %s | %s | %s ms %s KiB\n", GetParam().Name, KindName(kind), attack.what,
+                        *attack.script ? (planted ? "planted" : "refused") : "-", Told(outcome).c_str(),
+                        figures[0].constData(), figures[1].constData());
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlantedFiles,
-                         ::testing::Values(TProtectionCase{"KernelRulesOff", {0, 0, 0}},
-                                           TProtectionCase{"DebianKernelRules", {1, 1, 2}}),
+                         ::testing::Values(TProtectionCase{"KernelRulesOff", {0, 0, 0, 0}},
+                                           TProtectionCase{"DebianKernelRules", {1, 1, 1, 2}}),
                          [](const ::testing::TestParamInfo<TProtectionCase>& info) { return std::string(info.param.Name); });

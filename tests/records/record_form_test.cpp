@@ -138,7 +138,7 @@ TEST_F(RecordWindow, ALongTableLosesOnlyItsLastLinePerEntry)
     Answer(QStringLiteral("x"));
     AddResultAndWait(Form, 1350);
     TRecordLines expected = lines;
-    expected.insert(expected.begin() + 1, RecordLine(1350, "x"));
+    expected.insert(std::next(expected.begin()), RecordLine(1350, "x"));
     expected.pop_back();
     EXPECT_EQ(Form.Records(), expected);
     EXPECT_EQ(SplitRecords(FileText()), expected);
@@ -223,7 +223,7 @@ TEST_F(RecordWindow, AnUnreadableTableTakesNoResultUntilItCanBeReadAgain)
     World.Modal.Then(Told(told));
     AddResultAndWait(Form, 17291);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Path()));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::IsFolder, Path()));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
     EXPECT_TRUE(World.Errors.empty());
 

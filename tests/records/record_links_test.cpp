@@ -18,6 +18,7 @@
 #include "tests/records/records_support.h"
 #include "tests/records/table_player.h"
 #include "tests/support/native_path.h"
+#include "tests/support/private_home.h"
 #include "tests/support/scripted.h"
 #include "tests/support/table_waits.h"
 
@@ -194,8 +195,8 @@ TEST(RecordLinks, AClassTableKeepsItsOwnerGroupAndModeAfterAStudentsResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        QTemporaryDir settings;
+        QTemporaryDir dir(SharedTemporaryTemplate());
+        QTemporaryDir settings(SharedTemporaryTemplate());
         ASSERT_EQ(::chmod(Path8(dir.path()).c_str(), 0755), 0);
         const QString folder = dir.filePath(QStringLiteral("class"));
         ASSERT_TRUE(QDir().mkdir(folder));

@@ -141,16 +141,16 @@ TEST(RecordNotKept, EachReasonIsToldWithTheTablesPathAndTheTableStaysAsItWas)
         {"a class table setting that names a folder", [](Scene& s, const QTemporaryDir& dir) {
              ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("class")));
              NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("class"))));
-         }, {}, TNotKept::SettingNotAFile, false},
+         }, {}, TNotKept::IsFolder, false},
         {"a class table setting that names a pipe", [](Scene& s, const QTemporaryDir& dir) {
              ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
              NameInSettings(s, QFile::encodeName(dir.filePath(QStringLiteral("pipe"))));
-         }, {}, TNotKept::SettingNotAFile, false},
+         }, {}, TNotKept::IsPipe, false},
         {"a pipe in place of the table", [](Scene& s, const QTemporaryDir& dir) {
              s.Table = dir.filePath(QStringLiteral("zelmar.dat"));
              s.Place = TRecordPlace{s.Table, {}, false};
              ASSERT_EQ(::mkfifo(QFile::encodeName(s.Table).constData(), 0600), 0);
-         }, {}, TNotKept::NotAFile, false},
+         }, {}, TNotKept::IsPipe, false},
         {"a table over 1 MiB", [](Scene& s, const QTemporaryDir& dir) {
              s.Table = dir.filePath(QStringLiteral("zelmar.dat"));
              WriteBytes(s.Table, Scrambled(std::string(RecordFileCap + 1, 'x')));
@@ -219,12 +219,26 @@ TEST(RecordNotKept, EachReasonHasItsOwnWords)
         {TNotKept::NoFolder, "Папки для таблицы рекордов «/srv/class/zelmar.dat» нет."},
         {TNotKept::NoLock, "Таблица рекордов «/srv/class/zelmar.dat» слишком долго занята другой игрой."},
         {TNotKept::SaveFailed, "Таблицу рекордов «/srv/class/zelmar.dat» не удалось сохранить."},
-        {TNotKept::NotAFile, "На месте таблицы рекордов «/srv/class/zelmar.dat» не файл, а папка, канал или устройство."},
+        {TNotKept::IsFolder, "«/srv/class/zelmar.dat» — не файл таблицы рекордов (это папка)."},
+        {TNotKept::IsPipe, "«/srv/class/zelmar.dat» — не файл таблицы рекордов (это канал)."},
+        {TNotKept::IsSocket, "«/srv/class/zelmar.dat» — не файл таблицы рекордов (это сокет)."},
+        {TNotKept::IsDevice, "«/srv/class/zelmar.dat» — не файл таблицы рекордов (это устройство)."},
         {TNotKept::PlantedLink, "На месте таблицы рекордов «/srv/class/zelmar.dat» чужая ссылка: по ней игра не пишет."},
+        {TNotKept::ForeignOnTheWay, "На пути к таблице рекордов «/srv/class/zelmar.dat» папка или ссылка другого "
+                                    "пользователя: по ней игра не идёт."},
+        {TNotKept::ForeignTable, "Таблица рекордов «/srv/class/zelmar.dat» — файл другого пользователя, а не таблица "
+                                 "класса: игра в него не пишет."},
+        {TNotKept::HardLinked, "У таблицы рекордов «/srv/class/zelmar.dat» есть и другие имена (жёсткие ссылки): игра "
+                               "в неё не пишет."},
+        {TNotKept::ClassTableLink, "Путь к таблице класса «/srv/class/zelmar.dat» идёт через ссылку не администратора: "
+                                   "укажите в настройке Records/Table сам файл таблицы."},
+        {TNotKept::TooManyLinks, "Путь к таблице рекордов «/srv/class/zelmar.dat» проходит больше восьми ссылок."},
+        {TNotKept::ClassTableMissing, "Таблицы рекордов класса «/srv/class/zelmar.dat» нет: попросите учителя её создать."},
+        {TNotKept::ChangedElsewhere, "Таблицу рекордов «/srv/class/zelmar.dat» тем временем изменила другая программа: "
+                                     "результата в ней нет."},
         {TNotKept::SettingNotText, "Настройка Records/Table — не текст в UTF-8: «/srv/class/zelmar.dat»."},
+        {TNotKept::SettingControl, "В настройке Records/Table управляющий символ: «/srv/class/zelmar.dat»."},
         {TNotKept::SettingNoFolder, "Папки для таблицы рекордов «/srv/class/zelmar.dat» из настройки Records/Table нет."},
-        {TNotKept::SettingNotAFile,
-         "Настройка Records/Table называет «/srv/class/zelmar.dat», а это не файл таблицы рекордов."},
     };
     EXPECT_EQ(NotKeptCaption(), QStringLiteral("Результат не сохранён"));
     QStringList all;
@@ -235,6 +249,9 @@ TEST(RecordNotKept, EachReasonHasItsOwnWords)
     }
     all.removeDuplicates();
     EXPECT_EQ(all.size(), static_cast<qsizetype>(std::size(cases))) << "two reasons share their words";
+    // A line break in the setting would break the message's line: it is shown as its code.
+    EXPECT_EQ(NotKeptSentence(TNotKept::SettingControl, QStringLiteral("/srv/class\n\t/zelmar.dat")).toStdString(),
+              "В настройке Records/Table управляющий символ: «/srv/class\\x0a\\x09/zelmar.dat».");
 }
 
 TEST(RecordNotKept, AResultBelowTheTableOrAViewOfTheTableTellsNothing)

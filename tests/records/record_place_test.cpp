@@ -113,7 +113,7 @@ TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
     ASSERT_TRUE(SaveRecordFile(Place().StartingTable, {"  900 Class"}));
     ASSERT_TRUE(QDir().mkpath(Place().Path));
     const TTableOutcome table = ReadRecordTable(Place());
-    EXPECT_EQ(table.Trouble, TNotKept::NotAFile);
+    EXPECT_EQ(table.Trouble, TNotKept::IsFolder);
     EXPECT_EQ(table.Lines, DefaultRecords());
     TRecordForm form;
     form.SetRecordPlace(Place());
@@ -121,7 +121,7 @@ TEST_F(UserPlace, AFolderInPlaceOfTheOwnTableIsNotReplacedByTheStartingTable)
     World.Modal.Then(Told(told));
     AddResultAndWait(form, 20000);
     EXPECT_EQ(World.Modal.Shown(), 1) << "the message alone, no name asked";
-    EXPECT_EQ(told, NotKeptSentence(TNotKept::NotAFile, Place().Path));
+    EXPECT_EQ(told, NotKeptSentence(TNotKept::IsFolder, Place().Path));
     EXPECT_TRUE(QFileInfo(Place().Path).isDir());
 }
 

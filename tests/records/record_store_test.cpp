@@ -105,7 +105,7 @@ TEST_F(RecordStore, MoreThanTenLinesAllLoad)
 TEST_F(RecordStore, ASavedTableLoadsBackToTheSameLinesAndBytes)
 {
     TRecordLines lines = DefaultRecords();
-    lines.insert(lines.begin() + 3, RecordLine(12000, Cp1251(QStringLiteral("Ёжик в тумане"))));
+    lines.insert(std::next(lines.begin(), 3), RecordLine(12000, Cp1251(QStringLiteral("Ёжик в тумане"))));
     lines.push_back("");
     ASSERT_TRUE(SaveRecordFile(Path(), lines));
     const std::string saved = ReadBytes(Path());
@@ -325,7 +325,7 @@ TEST_F(RecordStore, GamesKilledWhileSavingNeverDamageTheTableAndTheirLeftoversGo
     // Each kill lands somewhere in a save; whatever it leaves, the table reads as one of the two tables.
     const TRecordLines first = DefaultRecords();
     TRecordLines second = first;
-    second.front() = RecordLine(30000, std::string(300, 'k'));
+    second.insert(second.begin(), RecordLine(30000, std::string(300, 'k')));
     ASSERT_TRUE(SaveRecordFile(Path(), first));
     for (int kill = 0; kill < 40; ++kill) {
         SCOPED_TRACE(kill);

@@ -49,7 +49,7 @@ TEST(RecordUncompared, WithoutTheTableEveryScoreIsToldAndNoNameIsAsked)
     };
     const Case cases[] = {
         {"a folder in the table's place", [](const QString& table) { ASSERT_TRUE(QDir().mkdir(table)); },
-         TNotKept::NotAFile},
+         TNotKept::IsFolder},
         {"a table over the cap", [](const QString& table) {
              WriteBytes(table, Scrambled(std::string(RecordFileCap + 1, 'x')));
          }, TNotKept::Unreadable},

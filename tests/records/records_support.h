@@ -46,7 +46,7 @@ inline std::string Scrambled(std::string text)
 inline QStringList Readable(const TRecordLines& lines)
 {
     QStringList result;
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
         result << DecodeCp1251(line);
     return result;
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 
 #include "app/class_table.h"
 #include "app/name_form.h"
@@ -21,6 +22,7 @@
 #include "records/table_lock.h"
 #include "core/modal.h"
 #include "records/table_store.h"
+#include "tests/support/private_home.h"
 #include "tests/support/table_waits.h"
 
 namespace {
@@ -91,6 +93,8 @@ void AddOne()
     const QString table = qEnvironmentVariable("ZELMAR_TABLE_PATH");
     if (table.isEmpty())
         form.SetRecordPlaceSource([] { return ProgramRecordPlace(true); });
+    else if (qEnvironmentVariableIsSet("ZELMAR_TABLE_CLASS"))
+        form.SetRecordPlace(ClassRecordPlace(table));
     else
         form.SetRecordPath(table);
     form.SetLockLimits(Limits());
@@ -124,14 +128,11 @@ void Burst()
     Say("done " + std::to_string(lost));
 }
 
-void Hold()
+void Hold(bool shared)
 {
-    const QFileInfo table(qEnvironmentVariable("ZELMAR_TABLE_PATH"));
-    TTableFolder folder;
-    if (!folder.Open(table.absolutePath()))
-        return Say("no folder");
     TTableLock lock(std::chrono::steady_clock::now() + Limits().Wait);
-    const TTableTrouble trouble = lock.Take(folder, QFile::encodeName(table.fileName()).toStdString());
+    const TTableTrouble trouble =
+        lock.Take(QFile::encodeName(qEnvironmentVariable("ZELMAR_TABLE_PATH")).toStdString(), {}, shared);
     Say(trouble ? "refused" : "held");
     while (std::cin && !std::cin.eof())
         ReadLine();
@@ -144,8 +145,8 @@ bool IsPlayer() { return qEnvironmentVariableIsSet(RoleVariable); }
 void Play()
 {
     const QByteArray role = qgetenv(RoleVariable);
-    if (role == "hold")
-        Hold();
+    if (role == "hold" || role == "readhold")
+        Hold(role == "readhold");
     else if (role == "burst")
         Burst();
     else
@@ -163,14 +164,28 @@ QString RunnableByNobody(const QTemporaryDir& dir)
 }
 
 TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const std::optional<TPlayerUser>& user)
+    : FOwn(SharedTemporaryTemplate())
 {
     QProcessEnvironment env = base;
+    const QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment own;
+    UsePrivateHome(own, FOwn.path());
+    for (const QString& name : {QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_DIRS")}) {
+        if (env.value(name) == mine.value(name))
+            env.insert(name, own.value(name));
+    }
+    if (user) {
+        UseCopiesAnotherUserCanRead(env, FOwn);
+        ::chmod(QFile::encodeName(FOwn.filePath(QStringLiteral("home"))).constData(), 0777);
+    }
     env.insert(QString::fromLatin1(RoleVariable), QString::fromLatin1(part.Role));
     env.insert(QStringLiteral("ZELMAR_TABLE_PATH"), part.Table);
     env.insert(QStringLiteral("ZELMAR_TABLE_SCORE"), QString::number(part.Score));
     env.insert(QStringLiteral("ZELMAR_TABLE_WAIT_MS"), QString::number(part.LockWaitMs));
     env.insert(QStringLiteral("ZELMAR_TABLE_UPDATES"), QString::number(part.Updates));
     env.insert(QStringLiteral("ZELMAR_TABLE_TAG"), QString::fromLatin1(part.Tag));
+    if (part.ClassTable)
+        env.insert(QStringLiteral("ZELMAR_TABLE_CLASS"), QStringLiteral("1"));
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
@@ -182,7 +197,7 @@ TPlayer::TPlayer(const TPlayerPart& part, const QProcessEnvironment& base, const
     }
     QString runnable = user->Runnable;
     if (runnable.isEmpty()) {
-        FCopyDir = std::make_unique<QTemporaryDir>();
+        FCopyDir = std::make_unique<QTemporaryDir>(SharedTemporaryTemplate());
         runnable = RunnableByNobody(*FCopyDir);
     }
     QStringList arguments{QStringLiteral("--reuid=") + user->Name, QStringLiteral("--regid=") + user->Group};

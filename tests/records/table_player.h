@@ -24,7 +24,7 @@ void Play();
 // What a player does. "add": ends a game with the score, waits at the open name prompt for a name on its
 // standard input, and says what it saw on its output, then "done", the milliseconds the result took and the
 // kilobytes its memory peaked above what it was. "hold": takes the table's lock and keeps it until its input
-// closes. "burst": says "ready", waits for a line, then changes the table `Updates` times as fast as it can, each time adding
+// closes; "readhold" takes a lock that only keeps writers out, as any reader of the table may. "burst": says "ready", waits for a line, then changes the table `Updates` times as fast as it can, each time adding
 // the line "<Tag> <n>", and says "done" and how many changes were not kept.
 struct TPlayerPart {
     QByteArray Role = "add";
@@ -34,6 +34,8 @@ struct TPlayerPart {
     int LockWaitMs = 60000;
     int Updates = 0;
     QByteArray Tag{};
+    // The table is the class table of the administrator's setting, with its rules.
+    bool ClassTable = false;
 };
 
 // Who a player runs as, under setpriv (as root only).
@@ -48,7 +50,8 @@ struct TPlayerUser {
 
 class TPlayer {
 public:
-    // Starts the player, as `user` when one is given (as root only).
+    // Starts the player, as `user` when one is given (as root only). Unless `env` names them otherwise than
+    // this process's, the player gets a home and a system settings folder of its own.
     TPlayer(const TPlayerPart& part, const QProcessEnvironment& env, const std::optional<TPlayerUser>& user = {});
     ~TPlayer();
 
@@ -67,11 +70,14 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> FCopyDir;
+    // What the player's user needs and may not reach where it is, and its own home and settings folder.
+    QTemporaryDir FOwn;
     QProcess FProcess;
     QByteArray FAll;
     QByteArray FPending;
     QByteArray FSaid;
 };
 
-// A copy of this binary that the user nobody may run; empty when none could be made.
+// A copy of this binary that any user may run, in a folder made with SharedTemporaryTemplate(); empty when
+// none could be made.
 QString RunnableByNobody(const QTemporaryDir& dir);

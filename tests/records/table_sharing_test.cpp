@@ -78,7 +78,8 @@ TEST(TableSharing, ATableReplacedWhileAGameWaitsForItsLockGetsTheResult)
     // The game has the old file open and waits for its lock.
     ASSERT_TRUE(QTest::qWaitFor([&] { return OpenedElsewhere(path); }, 60000));
     TRecordLines teachersTable = DefaultRecords();
-    teachersTable.front() = "30000 Teacher";
+    teachersTable.insert(teachersTable.begin(), "30000 Teacher");
+    teachersTable.pop_back();
     const QString temporary = dir.filePath(QStringLiteral("teacher.tmp"));
     WriteBytes(temporary, Scrambled(JoinRecords(teachersTable)));
     ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()), 0);

@@ -1,9 +1,12 @@
 // RunAsOrdinaryUser: the re-run of one test under setpriv when the suite runs as root.
 #include "tests/support/ordinary_user.h"
 
+#include "tests/support/private_home.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,22 +28,6 @@ QString RunnableCopy(const QTemporaryDir& dir)
     return copy;
 }
 
-// The sanitizers' options name files under the source tree, which "nobody" may not be able to read.
-QString OptionsWithReadableFiles(const QString& options, const QTemporaryDir& dir)
-{
-    QStringList parts = options.split(QLatin1Char(':'));
-    for (QString& part : parts) {
-        const QString key = QStringLiteral("suppressions=");
-        if (!part.startsWith(key))
-            continue;
-        const QString copy = dir.filePath(QStringLiteral("suppressions"));
-        if (QFile::copy(part.mid(key.size()), copy) &&
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
-            part = key + copy;
-    }
-    return parts.join(QLatin1Char(':'));
-}
-
 } // namespace
 
 OrdinaryUserRun RunAsOrdinaryUser()
@@ -50,7 +37,7 @@ OrdinaryUserRun RunAsOrdinaryUser()
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty())
         return {false, "running as root, and setpriv (util-linux) is missing to drop to the user nobody"};
-    QTemporaryDir dir;
+    QTemporaryDir dir(SharedTemporaryTemplate());
     const QString copy = RunnableCopy(dir);
     if (copy.isEmpty())
         return {false, "running as root, and no copy of the suite could be made for the user nobody"};
@@ -61,8 +48,9 @@ OrdinaryUserRun RunAsOrdinaryUser()
     env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    if (env.contains(QStringLiteral("LSAN_OPTIONS")))
-        env.insert(QStringLiteral("LSAN_OPTIONS"), OptionsWithReadableFiles(env.value(QStringLiteral("LSAN_OPTIONS")), dir));
+    UseCopiesAnotherUserCanRead(env, dir);
+    QDir().mkpath(dir.filePath(QStringLiteral("xdg")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("xdg")));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
