@@ -23,6 +23,7 @@ struct TOptions {
     QCommandLineOption Practice{QStringLiteral("practice")};
     QCommandLineOption Level{QStringLiteral("level"), {}, QStringLiteral("N")};
     QCommandLineOption Report{QStringLiteral("report")};
+    QCommandLineOption NewTable{QStringLiteral("new-table"), {}, QStringLiteral("PATH")};
 };
 
 TCommandLine Misuse(const QString& error)
@@ -80,7 +81,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     const TOptions options;
     QCommandLineParser parser;
-    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Report});
+    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Report,
+                       options.NewTable});
     if (!parser.parse(arguments))
         return Misuse(ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
@@ -99,6 +101,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         line.Action = TCommandAction::Version;
     else if (parser.isSet(options.Report))
         line.Action = TCommandAction::Report;
+    else if (parser.isSet(options.NewTable)) {
+        line.Action = TCommandAction::NewTable;
+        line.TablePath = parser.value(options.NewTable);
+    }
     return line;
 }
 
@@ -113,11 +119,15 @@ QString UsageText()
         "      --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)\n"
         "      --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт\n"
         "      --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды\n"
-        "      --report    вывести историю ваших игр в формате CSV и выйти\n"
+        "      --report    вывести историю игр в формате CSV и выйти: учителю —\n"
+        "                  историю класса, ученику — его собственную\n"
+        "      --new-table PATH\n"
+        "                  учителю: создать пустую таблицу рекордов класса PATH\n"
+        "                  и историю игр класса рядом с ней, и выйти\n"
         "\n"
         "Без параметров начинается игра на рекорд с уровня 0.\n"
         "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,\n"
-        "3 — историю игр не удалось прочитать.\n");
+        "3 — историю игр не удалось прочитать или файлы класса создать.\n");
 }
 
 QString VersionLine() { return QStringLiteral("zelmar " ZELMAR_PROGRAM_VERSION "\n"); }
@@ -136,6 +146,7 @@ int AnswerCommandLine(const TCommandLine& line)
         return MisuseStatus;
     case TCommandAction::Play:
     case TCommandAction::Report:
+    case TCommandAction::NewTable:
         break;
     }
     return 0;

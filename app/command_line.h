@@ -10,7 +10,8 @@ enum class TCommandAction {
     Play,
     Help,    // print the usage, exit 0
     Version, // print the version, exit 0
-    Report,  // print the history as CSV, exit 0
+    Report,   // print the history as CSV, exit 0
+    NewTable, // make a class's table and history at TablePath, exit 0
     Misuse,  // print the error and the usage hint on stderr, exit 2
 };
 
@@ -19,6 +20,8 @@ struct TCommandLine {
     TGameOptions Options;
     // 0 leaves the scale to the desktop.
     double Scale = 0;
+    // For NewTable: the table's path as given.
+    QString TablePath;
     // For Misuse: one line saying what was wrong.
     QString Error;
 };

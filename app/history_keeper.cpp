@@ -66,8 +66,8 @@ TRecordPlace OwnHistoryPlace(bool perUserTable)
 THistoryKeeper::THistoryKeeper(const TRecordPlace& place, QObject* parent)
     : QObject(parent), FTell(ShowMessage), FWriter(place)
 {
-    FWriter.SetFailureHandler([this](TNotKept why) {
-        QMetaObject::invokeMethod(this, [this, why] { Told(why); }, Qt::QueuedConnection);
+    FWriter.SetFailureHandler([this, path = place.Path](TNotKept why) {
+        QMetaObject::invokeMethod(this, [this, why, path] { Told(why, path); }, Qt::QueuedConnection);
     });
 }
 
@@ -77,10 +77,39 @@ void THistoryKeeper::Keep(const TGameSummary& summary)
 {
     if (!WorthKeeping(summary))
         return;
-    FWriter.Append(HistoryGameOf(summary), [this](const TTableTrouble& trouble) {
+    THistoryGame game = HistoryGameOf(summary);
+    StampNow(game);
+    game.User = LoginName();
+    if (THistoryWriter* classWriter = ClassWriter())
+        classWriter->Append(game);
+    FWriter.Append(std::move(game), [this](const TTableTrouble& trouble) {
         if (!trouble)
             QMetaObject::invokeMethod(this, [this] { if (FWritten) FWritten(); }, Qt::QueuedConnection);
     });
+}
+
+bool THistoryKeeper::Finish(std::chrono::milliseconds bound)
+{
+    // Both write at once, on threads of their own: the second is given what the first left of the bound.
+    const auto start = std::chrono::steady_clock::now();
+    if (!FWriter.Finish(bound))
+        return false;
+    const auto left = bound - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    return !FClassWriter || FClassWriter->Finish(std::max(left, std::chrono::milliseconds(0)));
+}
+
+THistoryWriter* THistoryKeeper::ClassWriter()
+{
+    if (FClassWriter || !FClassSource)
+        return FClassWriter.get();
+    const std::optional<TRecordPlace> place = std::exchange(FClassSource, {})();
+    if (!place)
+        return nullptr;
+    FClassWriter = std::make_unique<THistoryWriter>(*place, true);
+    FClassWriter->SetFailureHandler([this, path = place->Path](TNotKept why) {
+        QMetaObject::invokeMethod(this, [this, why, path] { Told(why, path); }, Qt::QueuedConnection);
+    });
+    return FClassWriter.get();
 }
 
 void THistoryKeeper::Clear(std::function<void(const TTableTrouble& trouble)> done)
@@ -90,10 +119,10 @@ void THistoryKeeper::Clear(std::function<void(const TTableTrouble& trouble)> don
     });
 }
 
-void THistoryKeeper::Told(TNotKept why)
+void THistoryKeeper::Told(TNotKept why, const QString& path)
 {
     if (FTell)
-        FTell(HistoryNotWrittenCaption(), HistoryTroubleSentence(why, Place().Path));
+        FTell(HistoryNotWrittenCaption(), HistoryTroubleSentence(why, path));
 }
 
 std::array<uint32_t, 256> THistoryKeeper::HardNumberWeights() const { return ::HardNumberWeights(Place(), LoginName()); }

@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/game_summary.h"
 #include "records/history_format.h"
@@ -28,12 +30,15 @@ public:
     // Waits for the writes still to do, within HistoryClosingBound.
     ~THistoryKeeper() override;
 
-    // Keeps the game when it is worth keeping; returns at once.
+    // Keeps the game when it is worth keeping, in the player's history and, as a summary line, in the class
+    // history when there is one; returns at once.
     void Keep(const TGameSummary& summary);
+    // Where the class history is, asked for when the first game is kept; none without a class table.
+    void SetClassHistorySource(std::function<std::optional<TRecordPlace>()> source) { FClassSource = std::move(source); }
     // Empties the history; `done` follows on the window's thread, with the trouble when it could not.
     void Clear(std::function<void(const TTableTrouble& trouble)> done = {});
     // Waits until what was handed in so far is written, at most `bound`; true when it all was.
-    bool Finish(std::chrono::milliseconds bound) { return FWriter.Finish(bound); }
+    bool Finish(std::chrono::milliseconds bound);
 
     // Told on the window's thread after each game written, so that an open progress window reads it again.
     void SetWrittenHandler(std::function<void()> written) { FWritten = std::move(written); }
@@ -45,10 +50,13 @@ public:
     std::array<uint32_t, 256> HardNumberWeights() const;
 
 private:
-    void Told(TNotKept why);
+    void Told(TNotKept why, const QString& path);
+    THistoryWriter* ClassWriter();
 
     std::function<void()> FWritten;
+    std::function<std::optional<TRecordPlace>()> FClassSource;
     std::function<void(const QString&, const QString&)> FTell;
-    // Last, so that it goes first: no write of its is told to a keeper that has gone.
+    // Last, so that they go first: no write of theirs is told to a keeper that has gone.
+    std::unique_ptr<THistoryWriter> FClassWriter;
     THistoryWriter FWriter;
 };

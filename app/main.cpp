@@ -8,6 +8,7 @@
 #include "app/history_report.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/new_table.h"
 #include "app/player_settings.h"
 #include "app/windows.h"
 #include "ui/application.h"
@@ -23,10 +24,12 @@ int main(int argc, char** argv)
 {
     // Chosen first, as the command line already speaks it.
     UseLanguage(DesktopLanguage());
-    // Read before any application object: --help and --version need no display.
+    // Read before any application object: --help, --version, --report and --new-table need no display.
     const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
     if (line.Action == TCommandAction::Report)
         return PrintHistoryReport(argc, argv, PerUserTable);
+    if (line.Action == TCommandAction::NewTable)
+        return MakeNewTable(argc, argv, line.TablePath);
     if (line.Action != TCommandAction::Play)
         return AnswerCommandLine(line);
     UseScale(line.Scale);

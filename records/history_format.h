@@ -9,6 +9,8 @@
 #include <vector>
 
 inline constexpr const char* HistoryFileName = "zelmar-history.tsv";
+// Beside a class table: every game of the class, a summary line each, that only the teacher may read.
+inline constexpr const char* ClassHistoryFileName = "zelmar-class-history.tsv";
 
 // The version this game writes, the first field of every line; a line of any other version is skipped.
 constexpr int HistoryVersion = 1;

@@ -125,6 +125,7 @@ THistoryRead ReadHistoryFile(const TRecordPlace& place, const THistoryVisitor& v
         if (!ReadPieces(lock.TableFd(), lines))
             read.Trouble = TNotKept::Unreadable;
         read.Count = lines.Finish();
+        read.Found = !read.Trouble;
     } catch (...) {
         read.Trouble = TNotKept::Unreadable;
     }

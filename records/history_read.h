@@ -52,6 +52,8 @@ THistoryCount ReadHistoryText(std::string_view text, const THistoryVisitor& visi
 
 struct THistoryRead {
     THistoryCount Count;
+    // The file was there and was read.
+    bool Found = false;
     // Why the history could not be read; a missing file, or a missing folder, is an empty history.
     TTableTrouble Trouble;
 };

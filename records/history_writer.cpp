@@ -57,7 +57,10 @@ struct THistoryWriter::TState {
     }
 };
 
-THistoryWriter::THistoryWriter(const TRecordPlace& place) : FPlace(place), FState(std::make_shared<TState>()) {}
+THistoryWriter::THistoryWriter(const TRecordPlace& place, bool summaries)
+    : FPlace(place), FSummaries(summaries), FState(std::make_shared<TState>())
+{
+}
 
 THistoryWriter::~THistoryWriter()
 {
@@ -78,7 +81,9 @@ void THistoryWriter::Append(THistoryGame game, TDone done)
         StampNow(game);
     if (game.User.empty())
         game.User = LoginName();
-    Queue([place = FPlace, line = HistoryLine(game)] { return AppendHistory(place, line); }, std::move(done), true);
+    Queue([place = FPlace, line = FSummaries ? HistorySummaryLine(game) : HistoryLine(game)] {
+        return AppendHistory(place, line);
+    }, std::move(done), true);
 }
 
 void THistoryWriter::Clear(TDone done)

@@ -18,7 +18,8 @@ public:
     // What a write came to; told on the writer's thread.
     using TDone = std::function<void(const TTableTrouble& trouble)>;
 
-    explicit THistoryWriter(const TRecordPlace& place);
+    // `summaries`: each game is written without its rows, as a class history keeps it.
+    explicit THistoryWriter(const TRecordPlace& place, bool summaries = false);
     // Waits for what is still to write, up to HistoryClosingBound; what is left then is given up.
     ~THistoryWriter();
     THistoryWriter(const THistoryWriter&) = delete;
@@ -41,6 +42,7 @@ private:
     void Queue(std::function<TTableTrouble()> job, TDone done, bool write);
 
     const TRecordPlace FPlace;
+    const bool FSummaries;
     std::shared_ptr<TState> FState;
 };
 

@@ -47,11 +47,15 @@
       --scale F   рисовать игру в F раз крупнее, F от 1 до 4 (для проектора)
       --practice  тренировка: полное поле не кончает игру, в рекорды она не идёт
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
-      --report    вывести историю ваших игр в формате CSV и выйти
+      --report    вывести историю игр в формате CSV и выйти: учителю —
+                  историю класса, ученику — его собственную
+      --new-table PATH
+                  учителю: создать пустую таблицу рекордов класса PATH
+                  и историю игр класса рядом с ней, и выйти
 
 Без параметров начинается игра на рекорд с уровня 0.
 Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,
-3 — историю игр не удалось прочитать.
+3 — историю игр не удалось прочитать или файлы класса создать.
 </source>
         <translation>Usage: zelmar [OPTION]...
 A drill game: converting decimal numbers into binary.
@@ -61,11 +65,15 @@ A drill game: converting decimal numbers into binary.
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
       --practice  practice: a full board does not end the game; no records
       --level N   start at level N, 0 to 26; games above 0 are not recorded
-      --report    print the history of your games as CSV and exit
+      --report    print the history of games as CSV and exit: the class&apos;s for
+                  the teacher, a student&apos;s own for a student
+      --new-table PATH
+                  for a teacher: make an empty class record table PATH and
+                  the class&apos;s game history beside it, and exit
 
 With no option a record game starts at level 0.
 Exit status: 0 success, 1 no access to the display, 2 wrong usage,
-3 the game history could not be read.
+3 the game history could not be read or a class&apos;s file made.
 </translation>
     </message>
 </context>
@@ -184,6 +192,25 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
     <message>
         <source>Истории игр класса «%1» нет: попросите учителя её создать.</source>
         <translation>The class’s game history “%1” is missing: ask your teacher to make it.</translation>
+    </message>
+</context>
+<context>
+    <name>NewTable</name>
+    <message>
+        <source>Таблица рекордов класса «%1» создана: права %2, группа %3.</source>
+        <translation>The class’s record table “%1” is made: mode %2, group %3.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» уже есть: она оставлена как есть.</source>
+        <translation>The record table “%1” is there already: it is left as it is.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» создана: права %2, группа %3.</source>
+        <translation>The class’s game history “%1” is made: mode %2, group %3.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» уже есть: она оставлена как есть.</source>
+        <translation>The class’s game history “%1” is there already: it is left as it is.</translation>
     </message>
 </context>
 <context>

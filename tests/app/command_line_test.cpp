@@ -35,6 +35,8 @@ TEST(CommandLine, ParsesEachArgumentList)
         {{"--help", "--version"}, TCommandAction::Help, record, 0, ""},
         {{"--report"}, TCommandAction::Report, record, 0, ""},
         {{"--version", "--report"}, TCommandAction::Version, record, 0, ""},
+        {{"--new-table", "/srv/class/zelmar.dat"}, TCommandAction::NewTable, record, 0, ""},
+        {{"--new-table"}, TCommandAction::Misuse, record, 0, "zelmar: у параметра «--new-table» нет значения"},
         {{"--scale", "2"}, TCommandAction::Play, record, 2, ""},
         {{"--scale=1.75"}, TCommandAction::Play, record, 1.75, ""},
         {{"--scale", "1"}, TCommandAction::Play, record, 1, ""},
@@ -69,12 +71,15 @@ TEST(CommandLine, ParsesEachArgumentList)
         }
         EXPECT_EQ(line.Options, c.Options);
         EXPECT_EQ(line.Scale, c.Scale);
+        if (line.Action == TCommandAction::NewTable) {
+            EXPECT_EQ(line.TablePath, c.Arguments.back());
+        }
     }
 }
 
 TEST(CommandLine, UsageNamesEveryOption)
 {
-    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N", "--report"})
+    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N", "--report", "--new-table PATH"})
         EXPECT_TRUE(UsageText().contains(QLatin1String(option))) << option;
     EXPECT_EQ(VersionLine(), QStringLiteral("zelmar 1.0.1.47\n"));
 }
