@@ -44,16 +44,20 @@ test-sanitize: setup
 	@cmake --build build-asan -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# The record file's fuzzer (clang's libFuzzer) for FUZZ_SECONDS; inputs that break it land in build-fuzz/crashes/.
+# The record file's fuzzer, then the history's (clang's libFuzzer), for FUZZ_SECONDS each; inputs that break
+# them land in build-fuzz/crashes/.
 FUZZ_SECONDS ?= 120
 fuzz:
 	@scripts/setup.sh --sanitize
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target record_file_fuzzer
-	@mkdir -p build-fuzz/corpus build-fuzz/crashes
+	@cmake --build build-fuzz -j $(JOBS) --target record_file_fuzzer history_fuzzer
+	@mkdir -p build-fuzz/corpus build-fuzz/history-corpus build-fuzz/crashes
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/data/lsan-qt.supp build-fuzz/fuzz/record_file_fuzzer \
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/data/lsan-qt.supp build-fuzz/fuzz/history_fuzzer \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/crashes/history- build-fuzz/history-corpus fuzz/history_corpus
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "records/history_format.h"
+#include "records/history_place.h"
 #include "records/table_folder.h"
 
 namespace {
@@ -80,4 +82,12 @@ TRecordPlace ProgramRecordPlace(bool perUserTable)
     if (!classTable.isEmpty())
         return ClassRecordPlace(classTable);
     return perUserTable ? UserRecordPlace() : PortableRecordPlace();
+}
+
+std::optional<TRecordPlace> ClassHistoryPlace()
+{
+    const QString classTable = ClassTableSetting();
+    if (classTable.isEmpty())
+        return std::nullopt;
+    return HistoryPlaceBeside(ClassRecordPlace(classTable), ClassHistoryFileName);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "records/record_place.h"
 
@@ -12,3 +13,7 @@ QString ClassTableSetting();
 
 // The class table when one is named; else the per-user place for the installed program, or beside it.
 TRecordPlace ProgramRecordPlace(bool perUserTable);
+
+// The class history beside the class table, when the setting names one: every game of the class, a summary line
+// each, by the same path and write rules as the table.
+std::optional<TRecordPlace> ClassHistoryPlace();

@@ -23,6 +23,8 @@ struct TOptions {
     QCommandLineOption Practice{QStringLiteral("practice")};
     QCommandLineOption Level{QStringLiteral("level"), {}, QStringLiteral("N")};
     QCommandLineOption Look{QStringLiteral("look"), {}, QStringLiteral("L")};
+    QCommandLineOption Report{QStringLiteral("report")};
+    QCommandLineOption NewTable{QStringLiteral("new-table"), {}, QStringLiteral("PATH")};
 };
 
 TCommandLine Misuse(const QString& error)
@@ -80,7 +82,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     const TOptions options;
     QCommandLineParser parser;
-    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Look});
+    parser.addOptions({options.Help, options.Version, options.Scale, options.Practice, options.Level, options.Look,
+                       options.Report, options.NewTable});
     if (!parser.parse(arguments))
         return Misuse(ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
@@ -103,6 +106,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         line.Action = TCommandAction::Help;
     else if (parser.isSet(options.Version))
         line.Action = TCommandAction::Version;
+    else if (parser.isSet(options.Report))
+        line.Action = TCommandAction::Report;
+    else if (parser.isSet(options.NewTable)) {
+        line.Action = TCommandAction::NewTable;
+        line.TablePath = parser.value(options.NewTable);
+    }
     return line;
 }
 
@@ -119,9 +128,15 @@ QString UsageText()
         "      --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды\n"
         "      --look L    оформление: standard (обычное), colour-blind (для дальтоников)\n"
         "                  или high-contrast (высокий контраст для слабого зрения)\n"
+        "      --report    вывести историю игр в формате CSV и выйти: учителю —\n"
+        "                  историю класса, ученику — его собственную\n"
+        "      --new-table PATH\n"
+        "                  учителю: создать пустую таблицу рекордов класса PATH\n"
+        "                  и историю игр класса рядом с ней, и выйти\n"
         "\n"
         "Без параметров начинается игра на рекорд с уровня 0.\n"
-        "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.\n");
+        "Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,\n"
+        "3 — историю игр не удалось прочитать или файлы класса создать.\n");
 }
 
 QString VersionLine() { return QStringLiteral("zelmar " ZELMAR_PROGRAM_VERSION "\n"); }
@@ -139,6 +154,8 @@ int AnswerCommandLine(const TCommandLine& line)
         Print(stderr, line.Error + QLatin1Char('\n') + translate("CommandLine", "Подробнее: zelmar --help") + QLatin1Char('\n'));
         return MisuseStatus;
     case TCommandAction::Play:
+    case TCommandAction::Report:
+    case TCommandAction::NewTable:
         break;
     }
     return 0;

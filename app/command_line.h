@@ -13,6 +13,8 @@ enum class TCommandAction {
     Play,
     Help,    // print the usage, exit 0
     Version, // print the version, exit 0
+    Report,   // print the history as CSV, exit 0
+    NewTable, // make a class's table and history at TablePath, exit 0
     Misuse,  // print the error and the usage hint on stderr, exit 2
 };
 
@@ -23,6 +25,8 @@ struct TCommandLine {
     double Scale = 0;
     // None leaves the look to the player's settings.
     std::optional<TLook> Look;
+    // For NewTable: the table's path as given.
+    QString TablePath;
     // For Misuse: one line saying what was wrong.
     QString Error;
 };

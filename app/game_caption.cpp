@@ -36,6 +36,8 @@ QString TGameCaption::Suffix() const
     const TGameOptions& options = FGame.Options();
     if (options.Kind == TGameKind::Practice)
         suffix = tr(" — тренировка");
+    else if (options.Kind == TGameKind::HardPractice)
+        suffix = tr(" — трудные числа");
     else if (options.StartLevel > 0)
         suffix = tr(" — с уровня %1").arg(options.StartLevel);
     if (FGame.Paused())

@@ -14,6 +14,7 @@
 
 #include "app/help_form.h"
 #include "app/new_game_form.h"
+#include "app/progress_form.h"
 #include "app/record_form.h"
 #include "app/game_caption.h"
 #include "core/clock.h"
@@ -156,6 +157,8 @@ void TMainForm::CoverClick(bool onNewGameLink)
         FWindows.Help().ShowAndRaise();
     if (FGame.HoldsPause(TPauseHolder::Records))
         FWindows.Records().ShowAndRaise();
+    if (FGame.HoldsPause(TPauseHolder::Progress))
+        FWindows.Progress().ShowAndRaise();
 }
 
 void TMainForm::HelpBtnClick()
@@ -182,20 +185,33 @@ void TMainForm::ScoreBtnClick()
 
 void TMainForm::HoldWhileOpen(TForm& window, TPauseHolder holder)
 {
-    // Play stops while the window is open, and the timers keep the time they had left.
-    const auto hidden = holder == TPauseHolder::Rules ? &TMainForm::RulesHidden : &TMainForm::RecordsHidden;
-    connect(&window, &TForm::Hidden, this, hidden, Qt::UniqueConnection);
+    // Play stops while the window is open, and the timers keep the time they had left; each window's hold is
+    // wired once, on its first showing.
+    if (FHoldsWired.insert(&window).second) {
+        connect(&window, &TForm::Hidden, this,
+                [this, holder] { Guarded([this, holder] { FGame.ReleasePause(holder, TheClock().Now()); }); });
+    }
     FGame.HoldPause(holder, TheClock().Now());
 }
 
-void TMainForm::RulesHidden()
+void TMainForm::UseHistory(const TRecordPlace& place, std::function<std::optional<TRecordPlace>()> classHistory)
 {
-    Guarded([this] { FGame.ReleasePause(TPauseHolder::Rules, TheClock().Now()); });
+    FGameHistory.reset();
+    FHistory = std::make_unique<THistoryKeeper>(place);
+    FHistory->SetClassHistorySource(std::move(classHistory));
+    FGameHistory = std::make_unique<TGameHistory>(FGame, *FHistory);
+    TProgressForm& progress = FWindows.Progress();
+    progress.SetKeeper(*FHistory);
+    FWindows.NewGame().OnShowProgress = [&progress](QWidget&) { ShowModal(progress); };
 }
 
-void TMainForm::RecordsHidden()
+void TMainForm::ProgressClick()
 {
-    Guarded([this] { FGame.ReleasePause(TPauseHolder::Records, TheClock().Now()); });
+    if (FGame.GameOver() || !FHistory)
+        return;
+    TProgressForm& progress = FWindows.Progress();
+    progress.ShowAndRaise();
+    HoldWhileOpen(progress, TPauseHolder::Progress);
 }
 
 void TMainForm::NewGameClick()
@@ -242,6 +258,9 @@ void TMainForm::FormKeyDown(const TKeyMeaning& key)
         break;
     case TKeyCommand::Records:
         ScoreBtnClick();
+        break;
+    case TKeyCommand::Progress:
+        ProgressClick();
         break;
     case TKeyCommand::Close:
         close();

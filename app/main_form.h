@@ -7,8 +7,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/game_end.h"
+#include "app/game_history.h"
+#include "app/history_keeper.h"
 #include "app/records_keeper.h"
 #include "app/windows.h"
 #include "engine/game_engine.h"
@@ -42,6 +45,12 @@ public:
     TWindows& Windows() { return FWindows; }
     const TAnnouncer& Announcer() const { return *FAnnouncer; }
 
+    // Keeps the player's history at this place, and the class history where the source says; until then no game
+    // is kept and the progress window does not open.
+    void UseHistory(const TRecordPlace& place, std::function<std::optional<TRecordPlace>()> classHistory);
+    THistoryKeeper* History() { return FHistory.get(); }
+    // Opens "Успехи", which holds the pause while it is open.
+    void ProgressClick();
     void HelpBtnClick();
     void ScoreBtnClick();
     // Opens "Новая игра", which holds the pause while it is open, and starts the game chosen there in the look
@@ -80,8 +89,7 @@ private:
     void CoverClick(bool onNewGameLink);
     // The window's hold ends when it is closed; each is wired once, on its first showing.
     void HoldWhileOpen(TForm& window, TPauseHolder holder);
-    void RulesHidden();
-    void RecordsHidden();
+
 
     TGameEngine FGame;
     std::unique_ptr<TBoardView> FBoard;
@@ -93,6 +101,11 @@ private:
     TRecordsKeeper FKeeper{FGame.Random()};
     TWindows FWindows;
     TGameEnd FEnd;
+    // Last made, first gone: a game left as the window closes is handed over before the keeper finishes.
+    std::unique_ptr<THistoryKeeper> FHistory;
+    std::unique_ptr<TGameHistory> FGameHistory;
+    // The windows whose closing lets go of their hold already.
+    std::set<const TForm*> FHoldsWired;
     // Set once the end dialog's answer is to finish: only then may the window close during the game's end.
     bool FFinishing = false;
 };

@@ -61,7 +61,8 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // A screen reader reads each kind with the group's label, and the level with what it means.
-    TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio});
+    TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio, HardRadio});
+    HardRadio->setAccessibleDescription(tr("Тренировка: чаще приходят числа, которые давались с трудом"));
     LevelInfoLabel->ensurePolished();
     TableNoteLabel->ensurePolished();
     ShowLevelMeaning();
@@ -69,6 +70,12 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     connect(RecordRadio, &QRadioButton::toggled, this, [this] { Guarded([this] { LayOut(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrCancel); }); });
+    connect(ProgressBtn, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            if (OnShowProgress)
+                OnShowProgress(*this);
+        });
+    });
 }
 
 std::optional<TGameOptions> TNewGameForm::Choose(const TGameOptions& playing)
@@ -83,14 +90,19 @@ std::optional<TGameOptions> TNewGameForm::Choose(const TGameOptions& playing)
 TGameOptions TNewGameForm::Shown() const
 {
     TGameOptions options;
-    options.Kind = PracticeRadio->isChecked() ? TGameKind::Practice : TGameKind::Record;
+    options.Kind = PracticeRadio->isChecked() ? TGameKind::Practice
+                   : HardRadio->isChecked()   ? TGameKind::HardPractice
+                                              : TGameKind::Record;
     options.StartLevel = LevelSpin->value();
     return options;
 }
 
 void TNewGameForm::ShowChoice(const TGameOptions& options)
 {
-    (options.Kind == TGameKind::Practice ? PracticeRadio : RecordRadio)->setChecked(true);
+    (options.Kind == TGameKind::Practice       ? PracticeRadio
+     : options.Kind == TGameKind::HardPractice ? HardRadio
+                                               : RecordRadio)
+        ->setChecked(true);
     LevelSpin->setValue(options.StartLevel);
     ShowLevelMeaning();
 }
@@ -130,13 +142,14 @@ void TNewGameForm::LayOut()
     LookCombo->move(LookCombo->x(), bottom + LookGap);
     LookCaption->move(LookCaption->x(), LookCombo->y() + LookCaptionDrop);
     bottom = LookCombo->geometry().bottom() + 1;
-    for (QPushButton* button : {StartBtn, CancelBtn})
+    for (QPushButton* button : {StartBtn, CancelBtn, ProgressBtn})
         button->move(button->x(), bottom + ButtonGap);
     setFixedSize(width(), StartBtn->geometry().bottom() + 1 + BottomMargin);
 }
 
 void TNewGameForm::showEvent(QShowEvent* event)
 {
+    ProgressBtn->setVisible(bool(OnShowProgress));
     if (!event->spontaneous())
         StartBtn->setFocus(Qt::OtherFocusReason);
     TForm::showEvent(event);

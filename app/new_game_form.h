@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "engine/game_options.h"
@@ -25,6 +26,8 @@ public:
     // The look the window offers, in the order of AllLooks, and the one chosen in it.
     void ShowLook(TLook look);
     TLook ChosenLook() const;
+    // "Успехи…": the player's progress, shown over this window; the window shows no button without it.
+    std::function<void(QWidget& over)> OnShowProgress;
 
 protected:
     // Every opening starts on "Начать", so Enter starts the game shown.

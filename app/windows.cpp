@@ -11,6 +11,7 @@
 #include "app/help_form.h"
 #include "app/name_form.h"
 #include "app/new_game_form.h"
+#include "app/progress_form.h"
 #include "app/record_form.h"
 #include "core/errors.h"
 #include "engine/game_engine.h"
@@ -105,6 +106,8 @@ TNameForm& TWindows::Name()
 }
 
 TNewGameForm& TWindows::NewGame() { return MadeOnce(FNewGame, &FParent); }
+
+TProgressForm& TWindows::Progress() { return MadeOnce(FProgress, &FParent); }
 
 void TWindows::SetNameMemory(TNameMemory memory)
 {

@@ -15,6 +15,7 @@ class THelpForm;
 class TGameEngine;
 class TNameForm;
 class TNewGameForm;
+class TProgressForm;
 class TRecordForm;
 class TRecordsKeeper;
 
@@ -38,6 +39,8 @@ public:
     TRecordForm& Records();
     TNameForm& Name();
     TNewGameForm& NewGame();
+    // The player's progress; made only when first asked for, as it reads the history.
+    TProgressForm& Progress();
     // Whether a window is made, without making it.
     THelpForm* HelpIfMade() const { return FHelp.get(); }
     TRecordForm* RecordsIfMade() const { return FRecords.get(); }
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<TRecordForm> FRecords;
     std::unique_ptr<TNameForm> FName;
     std::unique_ptr<TNewGameForm> FNewGame;
+    std::unique_ptr<TProgressForm> FProgress;
 };
 
 // The program's icon in both sizes it ships, 16 and 48 pixels, for a screen of this pixel ratio.

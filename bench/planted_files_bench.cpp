@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
@@ -23,6 +22,7 @@
 
 #include "app/name_form.h"
 #include "app/records_keeper.h"
+#include "bench/process_memory.h"
 #include "bench/summary.h"
 #include "core/modal.h"
 #include "records/table_store.h"
@@ -50,25 +50,6 @@ public:
     std::optional<Clock::time_point> At;
     bool Told = false;
 };
-
-long StatusKib(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').front().toLong();
-    return 0;
-}
-
-// Makes the process's peak what it holds now.
-void ResetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 struct TMeasured {
     double Ms = 0;

@@ -14,6 +14,7 @@
 #include "engine/game_options.h"
 #include "engine/game_subscriber.h"
 #include "engine/game_summary.h"
+#include "engine/hard_numbers.h"
 #include "engine/pause_holder.h"
 #include "engine/random.h"
 
@@ -72,6 +73,9 @@ public:
     void SetUpCounters(const TCounters& counters);
     // The generator the rows are drawn from; the record table's scrambling moves it on too.
     TRandom& Random() { return FRandom; }
+    // How often each number comes in practice of the hard numbers, as the player's history weighs it; until
+    // given, every number alike. No other kind of game reads them.
+    void SetHardWeights(const THardWeights& weights) { FHardWeights = weights; }
 
     // The state, read-only.
     const TBoard& Board() const { return FBoard; }
@@ -134,6 +138,7 @@ private:
     void SpawnRow(TMs now);
     void PlaceRow(TMs now);
     void DrawTarget(int32_t row);
+    void DrawHardTarget(int32_t row);
     bool TargetAcceptable(int32_t target) const;
     void RebuildUsedNumbers(int32_t newRow);
     void CheckRow(int32_t row, int32_t cell, TMs now);
@@ -158,6 +163,7 @@ private:
 
     TBoard FBoard;
     TRandom FRandom;
+    THardWeights FHardWeights{};
     int32_t FRowCount = 0;
     int32_t FLevel = 0;
     int32_t FSolvedInLevel = 0;

@@ -9,4 +9,5 @@ enum class TPauseHolder : uint8_t {
     Rules,         // the rules window is open
     Records,       // the records window is open
     NewGameWindow, // the window that starts a chosen game is open
+    Progress,      // the window of the player's progress is open
 };

@@ -52,6 +52,8 @@ void TGameEngine::PlaceRow(TMs now)
 
 void TGameEngine::DrawTarget(int32_t row)
 {
+    if (FOptions.Kind == TGameKind::HardPractice)
+        return DrawHardTarget(row);
     TRowBits& bits = FBoard.RowBits[row];
     int32_t rejected = 0;
     for (;;) {
@@ -72,6 +74,17 @@ void TGameEngine::DrawTarget(int32_t row)
             rejected = 0;
         }
     }
+}
+
+void TGameEngine::DrawHardTarget(int32_t row)
+{
+    // Never a number already on the board; the level still gives the count of ones.
+    TNumberSet onBoard;
+    for (int32_t k = 0; k < BoardRows; ++k)
+        if (k != row && FBoard.RowKind[k] != RowEmpty)
+            onBoard.Include(FBoard.RowTarget[k]);
+    const int32_t ones = OnesForLevel(FRandom, FLevel);
+    FBoard.RowTarget[row] = ::DrawHardTarget(FHardWeights, ones, onBoard, FRandom);
 }
 
 bool TGameEngine::TargetAcceptable(int32_t target) const

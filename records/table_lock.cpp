@@ -69,10 +69,17 @@ TTableTrouble TTableLock::Take(const std::string& path, const TWalkRules& rules,
 bool TTableLock::TryTable(TTableTrouble& trouble, bool shared)
 {
     bool writable = !shared;
+    bool readable = true;
     TFd fd(shared ? TFd() : TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDWR | OpenFlags)));
     if (!fd.Valid() && (shared || Refused(errno))) {
         writable = false;
         fd = TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_RDONLY | OpenFlags));
+        // A file the player may write but not read, as a class history is to a student: locked for writing all the same.
+        if (!fd.Valid() && !shared && Refused(errno)) {
+            writable = true;
+            readable = false;
+            fd = TFd(FEntry.Folder.OpenEntry(FEntry.Name, O_WRONLY | OpenFlags));
+        }
     }
     if (!fd.Valid()) {
         if (Swapped(errno))
@@ -92,6 +99,7 @@ bool TTableLock::TryTable(TTableTrouble& trouble, bool shared)
         return false;
     FTable = std::move(fd);
     FWritable = writable;
+    FReadable = readable;
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     int TableFd() const { return FTable.Get(); }
     // Opened for writing, so it may be written in place.
     bool TableWritable() const { return FWritable; }
+    // Opened for reading too; a file the player may only write is opened for writing alone.
+    bool TableReadable() const { return FReadable; }
     // As the table was once its lock was had.
     const struct stat& TableStat() const { return FStat; }
 
@@ -48,5 +50,6 @@ private:
     TTableEntry FEntry;
     TFd FTable;
     bool FWritable = false;
+    bool FReadable = false;
     struct stat FStat {};
 };

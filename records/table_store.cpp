@@ -18,25 +18,6 @@ bool HasControlCharacter(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// What keeps a place from holding a table before anything on disk is looked at; its folders are made when
-// the place asks for them.
-TTableTrouble CheckPlace(const TRecordPlace& place)
-{
-    if (place.Path.isEmpty())
-        return TNotKept::NoHome;
-    // The setting's bytes that are no UTF-8 reach here as replacement characters.
-    if (place.FromSetting && place.Path.contains(QChar::ReplacementCharacter))
-        return TNotKept::SettingNotText;
-    if (place.FromSetting && HasControlCharacter(place.Path))
-        return TNotKept::SettingControl;
-    if (!QDir::isAbsolutePath(place.Path))
-        return TNotKept::NotAbsolute;
-    const QString path = QFileInfo(place.Path).absolutePath();
-    if (place.MakeFolders && !QFileInfo(path).isDir() && !QDir().mkpath(path))
-        return QFileInfo::exists(path) ? TNotKept::NoFolder : TNotKept::Unwritable;
-    return {};
-}
-
 // What is wrong with a place the Records/Table setting names is told as the setting's fault.
 TNotKept AsTold(const TRecordPlace& place, TNotKept why)
 {
@@ -78,7 +59,7 @@ std::optional<TRecordLines> LockedLines(const TRecordPlace& place, const TTableL
 TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, const TRecordLines* fallback,
                      const TLockLimits& limits)
 {
-    if (const TTableTrouble trouble = CheckPlace(place))
+    if (const TTableTrouble trouble = CheckTablePlace(place))
         return WithoutTheTable(change, fallback, *trouble);
     const std::string path = QFile::encodeName(place.Path).toStdString();
     const TWalkRules rules{place.FromSetting};
@@ -137,6 +118,23 @@ TTableOutcome Update(const TRecordPlace& place, const TTableChange& change, cons
 }
 
 } // namespace
+
+TTableTrouble CheckTablePlace(const TRecordPlace& place)
+{
+    if (place.Path.isEmpty())
+        return TNotKept::NoHome;
+    // The setting's bytes that are no UTF-8 reach here as replacement characters.
+    if (place.FromSetting && place.Path.contains(QChar::ReplacementCharacter))
+        return TNotKept::SettingNotText;
+    if (place.FromSetting && HasControlCharacter(place.Path))
+        return TNotKept::SettingControl;
+    if (!QDir::isAbsolutePath(place.Path))
+        return TNotKept::NotAbsolute;
+    const QString path = QFileInfo(place.Path).absolutePath();
+    if (place.MakeFolders && !QFileInfo(path).isDir() && !QDir().mkpath(path))
+        return QFileInfo::exists(path) ? TNotKept::NoFolder : TNotKept::Unwritable;
+    return {};
+}
 
 TTableChange ReplaceWith(const TRecordLines& lines)
 {

@@ -32,6 +32,11 @@ TTableChange ReplaceWith(const TRecordLines& lines);
 TTableOutcome UpdateRecordTable(const TRecordPlace& place, const TTableChange& change,
                                 const TRecordLines* fallback = nullptr, const TLockLimits& limits = {}) noexcept;
 
+// What keeps a place from holding a table (or a history beside it) before anything on disk is looked at; its
+// folders are made when the place asks for them.
+TTableTrouble CheckTablePlace(const TRecordPlace& place);
+
+
 // Makes the file hold exactly these lines, under the table's lock; false when they could not be written.
 // A failure leaves the old file whole. Never throws.
 bool SaveRecordFile(const QString& path, const TRecordLines& lines) noexcept;

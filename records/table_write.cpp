@@ -23,7 +23,9 @@ constexpr const char* NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq
 // A temporary file this old belongs to a game that was killed while saving.
 constexpr std::chrono::seconds LeftoverAge(60);
 
-TNotKept Reason(int error)
+} // namespace
+
+TNotKept WriteFailure(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -39,6 +41,10 @@ TNotKept Reason(int error)
         return TNotKept::SaveFailed;
     }
 }
+
+namespace {
+
+TNotKept Reason(int error) { return WriteFailure(error); }
 
 // The bytes written into the file from `offset` on.
 TTableTrouble WriteAt(int fd, std::string_view bytes, size_t offset)
@@ -213,10 +219,10 @@ bool IsOwnTemporaryName(const std::string& name, const std::string& entry)
     return entry.find_first_not_of(NameLetters, prefix.size()) == std::string::npos;
 }
 
-TWritten WriteLockedTable(const TTableLock& lock, const std::string& data)
+TWritten WriteLockedTable(const TTableLock& lock, const std::string& data, size_t cap)
 {
     // A larger table would not be read again: it would lose every line.
-    if (data.size() > RecordFileCap)
+    if (data.size() > cap)
         return {TNotKept::SaveFailed};
     if (!lock.TableExists())
         return Create(lock.Folder(), lock.Name(), data);

@@ -53,9 +53,15 @@
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
       --look L    оформление: standard (обычное), colour-blind (для дальтоников)
                   или high-contrast (высокий контраст для слабого зрения)
+      --report    вывести историю игр в формате CSV и выйти: учителю —
+                  историю класса, ученику — его собственную
+      --new-table PATH
+                  учителю: создать пустую таблицу рекордов класса PATH
+                  и историю игр класса рядом с ней, и выйти
 
 Без параметров начинается игра на рекорд с уровня 0.
-Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
+Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,
+3 — историю игр не удалось прочитать или файлы класса создать.
 </source>
         <translation>Aufruf: zelmar [OPTION]...
 Ein Übungsspiel: Dezimalzahlen ins Binärsystem umwandeln.
@@ -66,11 +72,17 @@ Ein Übungsspiel: Dezimalzahlen ins Binärsystem umwandeln.
       --practice  Übung: ein volles Feld beendet das Spiel nicht; keine Rekorde
       --level N   auf Level N beginnen, von 0 bis 26; ein Spiel, das über
                   Level 0 beginnt, kommt nicht in die Bestenliste
-      --look L    das Aussehen: standard, colour-blind (für Farbenblinde)
-                  oder high-contrast (hoher Kontrast für Sehschwache)
+      --look L    Aussehen: standard (normal), colour-blind (für Farbenblinde)
+                  oder high-contrast (hoher Kontrast bei Sehschwäche)
+      --report    den Spielverlauf als CSV ausgeben und beenden: für die
+                  Lehrkraft den der Klasse, für Lernende den eigenen
+      --new-table PATH
+                  für die Lehrkraft: eine leere Bestenliste der Klasse PATH
+                  und daneben den Spielverlauf der Klasse anlegen, dann beenden
 
 Ohne Option beginnt ein Rekordspiel auf Level 0.
-Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf.
+Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
+3 Spielverlauf nicht lesbar oder Dateien der Klasse nicht angelegt.
 </translation>
     </message>
 </context>
@@ -110,6 +122,108 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf.
     <message>
         <source>Игра ещё занята прежней работой с таблицей</source>
         <translation>Das Spiel ist noch mit der Bestenliste beschäftigt</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>История игр не записана</source>
+        <translation>Spielverlauf nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>История игр не очищена</source>
+        <translation>Spielverlauf nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось прочитать.</source>
+        <translation>Der Spielverlauf „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>В историю игр «%1» нельзя записывать.</source>
+        <translation>In den Spielverlauf „%1“ darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Для истории игр «%1» не хватило места на диске.</source>
+        <translation>Für den Spielverlauf „%1“ war auf dem Datenträger kein Platz.</translation>
+    </message>
+    <message>
+        <source>Истории игр негде храниться: у пользователя нет домашней папки.</source>
+        <translation>Der Spielverlauf kann nirgends liegen: Der Benutzer hat keinen persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>Папки для истории игр «%1» нет.</source>
+        <translation>Den Ordner des Spielverlaufs „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» слишком долго занята другой игрой.</source>
+        <translation>Der Spielverlauf „%1“ war zu lange von einem anderen Spiel belegt.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это папка).</source>
+        <translation>„%1“ ist keine Spielverlaufsdatei (es ist ein Ordner).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это канал).</source>
+        <translation>„%1“ ist keine Spielverlaufsdatei (es ist eine Pipe).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это сокет).</source>
+        <translation>„%1“ ist keine Spielverlaufsdatei (es ist ein Socket).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это устройство).</source>
+        <translation>„%1“ ist keine Spielverlaufsdatei (es ist ein Gerät).</translation>
+    </message>
+    <message>
+        <source>На месте истории игр «%1» чужая ссылка: по ней игра не пишет.</source>
+        <translation>Wo der Spielverlauf „%1“ hingehört, steht der Link eines anderen Benutzers: Über ihn schreibt das Spiel nicht.</translation>
+    </message>
+    <message>
+        <source>На пути к истории игр «%1» папка или ссылка другого пользователя: по ней игра не идёт.</source>
+        <translation>Auf dem Weg zum Spielverlauf „%1“ liegt ein Ordner oder Link eines anderen Benutzers: Über ihn geht das Spiel nicht.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» — файл другого пользователя: игра в него не пишет.</source>
+        <translation>Der Spielverlauf „%1“ ist eine Datei eines anderen Benutzers: Das Spiel schreibt nicht hinein.</translation>
+    </message>
+    <message>
+        <source>У истории игр «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.</source>
+        <translation>Der Spielverlauf „%1“ hat noch andere Namen (harte Links): Das Spiel schreibt nicht hinein.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр класса «%1» идёт через ссылку не администратора.</source>
+        <translation>Der Weg zum Spielverlauf der Klasse „%1“ führt über einen Link, den nicht der Administrator angelegt hat.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр «%1» проходит больше восьми ссылок.</source>
+        <translation>Der Weg zum Spielverlauf „%1“ führt über mehr als acht Links.</translation>
+    </message>
+    <message>
+        <source>Истории игр класса «%1» нет: попросите учителя её создать.</source>
+        <translation>Der Spielverlauf der Klasse „%1“ fehlt: Bitten Sie Ihre Lehrkraft, ihn anzulegen.</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось записать.</source>
+        <translation>Der Spielverlauf „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NewTable</name>
+    <message>
+        <source>Таблица рекордов класса «%1» создана: права %2, группа %3.</source>
+        <translation>Die Bestenliste der Klasse „%1“ ist angelegt: Rechte %2, Gruppe %3.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» уже есть: она оставлена как есть.</source>
+        <translation>Die Bestenliste „%1“ gibt es schon: Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» создана: права %2, группа %3.</source>
+        <translation>Der Spielverlauf der Klasse „%1“ ist angelegt: Rechte %2, Gruppe %3.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» уже есть: она оставлена как есть.</source>
+        <translation>Den Spielverlauf der Klasse „%1“ gibt es schon: Er bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +522,10 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf.
         <source>Счёт: %1</source>
         <translation>Punkte: %1</translation>
     </message>
+    <message>
+        <source> — трудные числа</source>
+        <translation> — schwierige Zahlen</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>
@@ -515,6 +633,22 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf.
         <source>Высокий контраст</source>
         <translation>Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>Успехи…</source>
+        <translation>Fortschritt …</translation>
+    </message>
+    <message>
+        <source>Успехи (Ctrl+I)</source>
+        <translation>Fortschritt (Strg+I)</translation>
+    </message>
+    <message>
+        <source>Тренировка: чаще приходят числа, которые давались с трудом</source>
+        <translation>Übung: Zahlen, die Ihnen schwerfielen, kommen öfter</translation>
+    </message>
+    <message>
+        <source>Трудные числа</source>
+        <translation>Schwierige Zahlen</translation>
+    </message>
 </context>
 <context>
     <name>TPauseCover</name>
@@ -539,8 +673,179 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf.
         <translation>P — Pause,  Strg+N — neues Spiel</translation>
     </message>
     <message>
-        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход</source>
-        <translation>F1 — Regeln,  Strg+H — Bestenliste,  Strg+Q — Beenden</translation>
+        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+I — успехи,  Ctrl+Q — выход</source>
+        <translation>F1 — Regeln,  Strg+H — Bestenliste,  Strg+I — Fortschritt,  Strg+Q — Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Успехи</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Время по единицам</source>
+        <translation>Zeit nach Bits</translation>
+    </message>
+    <message>
+        <source>Разряды</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Дольше всего</source>
+        <translation>Am längsten</translation>
+    </message>
+    <message>
+        <source>С ошибками</source>
+        <translation>Mit Fehlern</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Verlauf löschen …</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>На этой неделе: игр %1, время игры %2</source>
+        <translation>Diese Woche: %1 Spiele, Spielzeit %2</translation>
+    </message>
+    <message>
+        <source>Всего: игр %1, время игры %2</source>
+        <translation>Insgesamt: %1 Spiele, Spielzeit %2</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: пока нет</source>
+        <translation>Bester Punktestand im Rekordspiel: noch keiner</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: %1</source>
+        <translation>Bester Punktestand im Rekordspiel: %1</translation>
+    </message>
+    <message>
+        <source>Счёт каждой игры</source>
+        <translation>Punkte jedes Spiels</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>На рекорд</source>
+        <translation>Rekordspiel</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Лучший счёт: %1</source>
+        <translation>Bester Punktestand: %1</translation>
+    </message>
+    <message>
+        <source>Среднее время на строку по числу единиц</source>
+        <translation>Durchschnittliche Zeit pro Reihe nach Zahl der gesetzten Bits</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Единиц: %1</source>
+        <translation>Gesetzte Bits: %1</translation>
+    </message>
+    <message>
+        <source>Ошибки по разрядам</source>
+        <translation>Fehler nach Stellen</translation>
+    </message>
+    <message>
+        <source>Разряд</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Поставлено ошибочно</source>
+        <translation>Falsch gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 (2^%2)</source>
+        <translation>%1 (2^%2)</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Среднее время</source>
+        <translation>Durchschnittliche Zeit</translation>
+    </message>
+    <message>
+        <source>Чаще всего с ошибкой</source>
+        <translation>Am häufigsten falsch</translation>
+    </message>
+    <message>
+        <source>Решено</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>С ошибкой</source>
+        <translation>Mit Fehler</translation>
+    </message>
+    <message>
+        <source>Очистить историю</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все ваши игры? Графики начнутся заново; вернуть игры будет нельзя.</source>
+        <translation>Alle Ihre Spiele aus dem Verlauf löschen? Die Diagramme beginnen von vorn; die Spiele lassen sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Оставить</source>
+        <translation>Behalten</translation>
     </message>
 </context>
 <context>

@@ -53,9 +53,15 @@
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
       --look L    оформление: standard (обычное), colour-blind (для дальтоников)
                   или high-contrast (высокий контраст для слабого зрения)
+      --report    вывести историю игр в формате CSV и выйти: учителю —
+                  историю класса, ученику — его собственную
+      --new-table PATH
+                  учителю: создать пустую таблицу рекордов класса PATH
+                  и историю игр класса рядом с ней, и выйти
 
 Без параметров начинается игра на рекорд с уровня 0.
-Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
+Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,
+3 — историю игр не удалось прочитать или файлы класса создать.
 </source>
         <translation>Usage: zelmar [OPTION]...
 A drill game: converting decimal numbers into binary.
@@ -63,13 +69,20 @@ A drill game: converting decimal numbers into binary.
   -h, --help      show this help and exit
       --version   show the version and exit
       --scale F   draw the game F times larger, F from 1 to 4 (for a projector)
-      --practice  practice: a full board does not end the game; no records
-      --level N   start at level N, 0 to 26; games above 0 are not recorded
+      --practice  practice: a full board does not end the game; not recorded
+      --level N   start at level N, from 0 to 26; a game started above level 0
+                  is not recorded
       --look L    the look: standard, colour-blind (safe for colour-blind eyes)
                   or high-contrast (for low vision)
+      --report    print the history of games as CSV and exit: the class&apos;s for
+                  the teacher, a student&apos;s own for a student
+      --new-table PATH
+                  for a teacher: make an empty class record table PATH and
+                  the class&apos;s game history beside it, and exit
 
 With no option a record game starts at level 0.
-Exit status: 0 success, 1 no access to the display, 2 wrong usage.
+Exit status: 0 success, 1 no access to the display, 2 wrong usage,
+3 the game history could not be read or a class&apos;s file made.
 </translation>
     </message>
 </context>
@@ -109,6 +122,108 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Игра ещё занята прежней работой с таблицей</source>
         <translation>The game is still busy with the record table</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>История игр не записана</source>
+        <translation>Game history not saved</translation>
+    </message>
+    <message>
+        <source>История игр не очищена</source>
+        <translation>Game history not cleared</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось прочитать.</source>
+        <translation>The game history “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>В историю игр «%1» нельзя записывать.</source>
+        <translation>The game history “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Для истории игр «%1» не хватило места на диске.</source>
+        <translation>There was no room on the disk for the game history “%1”.</translation>
+    </message>
+    <message>
+        <source>Истории игр негде храниться: у пользователя нет домашней папки.</source>
+        <translation>The game history has nowhere to live: the user has no home folder.</translation>
+    </message>
+    <message>
+        <source>Папки для истории игр «%1» нет.</source>
+        <translation>The folder of the game history “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» слишком долго занята другой игрой.</source>
+        <translation>Another game held the game history “%1” for too long.</translation>
+    </message>
+    <message>
+        <source>На месте истории игр «%1» чужая ссылка: по ней игра не пишет.</source>
+        <translation>“%1”, where the game history belongs, is another user’s link: the game does not write through it.</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось записать.</source>
+        <translation>The game history “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это папка).</source>
+        <translation>“%1” is not a game history file (a folder).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это канал).</source>
+        <translation>“%1” is not a game history file (a pipe).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это сокет).</source>
+        <translation>“%1” is not a game history file (a socket).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это устройство).</source>
+        <translation>“%1” is not a game history file (a device).</translation>
+    </message>
+    <message>
+        <source>На пути к истории игр «%1» папка или ссылка другого пользователя: по ней игра не идёт.</source>
+        <translation>On the way to the game history “%1” is another user’s folder or link: the game does not pass it.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» — файл другого пользователя: игра в него не пишет.</source>
+        <translation>The game history “%1” is another user’s file: the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>У истории игр «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.</source>
+        <translation>The game history “%1” has other names too (hard links): the game does not write to it.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр класса «%1» идёт через ссылку не администратора.</source>
+        <translation>The path of the class’s game history “%1” passes a link the administrator does not own.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр «%1» проходит больше восьми ссылок.</source>
+        <translation>The path of the game history “%1” passes more than eight links.</translation>
+    </message>
+    <message>
+        <source>Истории игр класса «%1» нет: попросите учителя её создать.</source>
+        <translation>The class’s game history “%1” is missing: ask your teacher to make it.</translation>
+    </message>
+</context>
+<context>
+    <name>NewTable</name>
+    <message>
+        <source>Таблица рекордов класса «%1» создана: права %2, группа %3.</source>
+        <translation>The class’s record table “%1” is made: mode %2, group %3.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» уже есть: она оставлена как есть.</source>
+        <translation>The record table “%1” is there already: it is left as it is.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» создана: права %2, группа %3.</source>
+        <translation>The class’s game history “%1” is made: mode %2, group %3.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» уже есть: она оставлена как есть.</source>
+        <translation>The class’s game history “%1” is there already: it is left as it is.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +522,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>. Версия %1</source>
         <translation>. Version %1</translation>
     </message>
+    <message>
+        <source> — трудные числа</source>
+        <translation> — hard numbers</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>
@@ -514,6 +633,22 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
             <numerusform>%1 to %n bits set</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Успехи…</source>
+        <translation>Progress…</translation>
+    </message>
+    <message>
+        <source>Успехи (Ctrl+I)</source>
+        <translation>Progress (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Тренировка: чаще приходят числа, которые давались с трудом</source>
+        <translation>Practice: the numbers you found hard come more often</translation>
+    </message>
+    <message>
+        <source>Трудные числа</source>
+        <translation>Hard numbers</translation>
+    </message>
 </context>
 <context>
     <name>TPauseCover</name>
@@ -538,8 +673,179 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <translation>P — pause,  Ctrl+N — new game</translation>
     </message>
     <message>
-        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход</source>
-        <translation>F1 — rules,  Ctrl+H — records,  Ctrl+Q — quit</translation>
+        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+I — успехи,  Ctrl+Q — выход</source>
+        <translation>F1 — rules,  Ctrl+H — records,  Ctrl+I — progress,  Ctrl+Q — quit</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Успехи</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время по единицам</source>
+        <translation>Time by ones</translation>
+    </message>
+    <message>
+        <source>Разряды</source>
+        <translation>Place values</translation>
+    </message>
+    <message>
+        <source>Дольше всего</source>
+        <translation>Slowest</translation>
+    </message>
+    <message>
+        <source>С ошибками</source>
+        <translation>With mistakes</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Clear history…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>На этой неделе: игр %1, время игры %2</source>
+        <translation>This week: games %1, time played %2</translation>
+    </message>
+    <message>
+        <source>Всего: игр %1, время игры %2</source>
+        <translation>In all: games %1, time played %2</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: %1</source>
+        <translation>Best score in a record game: %1</translation>
+    </message>
+    <message>
+        <source>Счёт каждой игры</source>
+        <translation>Score of each game</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>На рекорд</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Лучший счёт: %1</source>
+        <translation>Best score: %1</translation>
+    </message>
+    <message>
+        <source>Среднее время на строку по числу единиц</source>
+        <translation>Mean time per row by its number of ones</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Единиц: %1</source>
+        <translation>Ones: %1</translation>
+    </message>
+    <message>
+        <source>Ошибки по разрядам</source>
+        <translation>Mistakes by place value</translation>
+    </message>
+    <message>
+        <source>Разряд</source>
+        <translation>Place value</translation>
+    </message>
+    <message>
+        <source>Поставлено ошибочно</source>
+        <translation>Set wrongly</translation>
+    </message>
+    <message>
+        <source>%1 (2^%2)</source>
+        <translation>%1 (2^%2)</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Среднее время</source>
+        <translation>Mean time</translation>
+    </message>
+    <message>
+        <source>Чаще всего с ошибкой</source>
+        <translation>Most often with a mistake</translation>
+    </message>
+    <message>
+        <source>Решено</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>С ошибкой</source>
+        <translation>With a mistake</translation>
+    </message>
+    <message>
+        <source>Очистить историю</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все ваши игры? Графики начнутся заново; вернуть игры будет нельзя.</source>
+        <translation>Remove all your games from the history? The charts start afresh; the games cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Оставить</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: пока нет</source>
+        <translation>Best score in a record game: none yet</translation>
     </message>
 </context>
 <context>

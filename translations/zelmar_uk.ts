@@ -53,9 +53,15 @@
       --level N   начать с уровня N, от 0 до 26; выше 0 игра не идёт в рекорды
       --look L    оформление: standard (обычное), colour-blind (для дальтоников)
                   или high-contrast (высокий контраст для слабого зрения)
+      --report    вывести историю игр в формате CSV и выйти: учителю —
+                  историю класса, ученику — его собственную
+      --new-table PATH
+                  учителю: создать пустую таблицу рекордов класса PATH
+                  и историю игр класса рядом с ней, и выйти
 
 Без параметров начинается игра на рекорд с уровня 0.
-Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов.
+Коды выхода: 0 — успех, 1 — нет доступа к дисплею, 2 — неверный вызов,
+3 — историю игр не удалось прочитать или файлы класса создать.
 </source>
         <translation>Використання: zelmar [ПАРАМЕТР]...
 Гра-тренажер: переведення десяткових чисел у двійкові.
@@ -66,12 +72,18 @@
       --practice  тренування: повне поле не закінчує гру, у рекорди не йде
       --level N   почати з рівня N, від 0 до 26; гра, почата вище рівня 0,
                   у рекорди не йде
-      --look L    оформлення: standard (звичайне), colour-blind (для людей
-                  з порушенням сприйняття кольору) або high-contrast
-                  (для слабкого зору)
+      --look L    оформлення: standard (звичайне), colour-blind (для
+                  дальтоніків) або high-contrast (висока контрастність
+                  для слабкого зору)
+      --report    вивести історію ігор у форматі CSV і вийти: учителеві —
+                  історію класу, учневі — його власну
+      --new-table PATH
+                  учителеві: створити порожню таблицю рекордів класу PATH
+                  та історію ігор класу поруч із нею, і вийти
 
 Без параметрів починається гра на рекорд з рівня 0.
-Коди виходу: 0 — успіх, 1 — немає доступу до дисплея, 2 — неправильний виклик.
+Коди виходу: 0 — успіх, 1 — немає доступу до дисплея, 2 — неправильний виклик,
+3 — не вдалося прочитати історію ігор або створити файли класу.
 </translation>
     </message>
 </context>
@@ -111,6 +123,108 @@
     <message>
         <source>Игра ещё занята прежней работой с таблицей</source>
         <translation>Гра ще зайнята попередньою роботою з таблицею</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>История игр не записана</source>
+        <translation>Історію ігор не записано</translation>
+    </message>
+    <message>
+        <source>История игр не очищена</source>
+        <translation>Історію ігор не очищено</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось прочитать.</source>
+        <translation>Історію ігор «%1» не вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>В историю игр «%1» нельзя записывать.</source>
+        <translation>До історії ігор «%1» не можна записувати.</translation>
+    </message>
+    <message>
+        <source>Для истории игр «%1» не хватило места на диске.</source>
+        <translation>Для історії ігор «%1» забракло місця на диску.</translation>
+    </message>
+    <message>
+        <source>Истории игр негде храниться: у пользователя нет домашней папки.</source>
+        <translation>Історії ігор ніде зберігатися: у користувача немає домашньої теки.</translation>
+    </message>
+    <message>
+        <source>Папки для истории игр «%1» нет.</source>
+        <translation>Теки для історії ігор «%1» немає.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» слишком долго занята другой игрой.</source>
+        <translation>Історію ігор «%1» надто довго займає інша гра.</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это папка).</source>
+        <translation>«%1» — не файл історії ігор (це тека).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это канал).</source>
+        <translation>«%1» — не файл історії ігор (це канал).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это сокет).</source>
+        <translation>«%1» — не файл історії ігор (це сокет).</translation>
+    </message>
+    <message>
+        <source>«%1» — не файл истории игр (это устройство).</source>
+        <translation>«%1» — не файл історії ігор (це пристрій).</translation>
+    </message>
+    <message>
+        <source>На месте истории игр «%1» чужая ссылка: по ней игра не пишет.</source>
+        <translation>На місці історії ігор «%1» чуже посилання: через нього гра не пише.</translation>
+    </message>
+    <message>
+        <source>На пути к истории игр «%1» папка или ссылка другого пользователя: по ней игра не идёт.</source>
+        <translation>На шляху до історії ігор «%1» тека або посилання іншого користувача: через них гра не йде.</translation>
+    </message>
+    <message>
+        <source>История игр «%1» — файл другого пользователя: игра в него не пишет.</source>
+        <translation>Історія ігор «%1» — файл іншого користувача: гра в нього не пише.</translation>
+    </message>
+    <message>
+        <source>У истории игр «%1» есть и другие имена (жёсткие ссылки): игра в неё не пишет.</source>
+        <translation>Історія ігор «%1» має й інші імена (жорсткі посилання): гра в неї не пише.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр класса «%1» идёт через ссылку не администратора.</source>
+        <translation>Шлях до історії ігор класу «%1» проходить через посилання, яке створив не адміністратор.</translation>
+    </message>
+    <message>
+        <source>Путь к истории игр «%1» проходит больше восьми ссылок.</source>
+        <translation>Шлях до історії ігор «%1» проходить більше ніж вісім посилань.</translation>
+    </message>
+    <message>
+        <source>Истории игр класса «%1» нет: попросите учителя её создать.</source>
+        <translation>Історії ігор класу «%1» немає: попросіть учителя її створити.</translation>
+    </message>
+    <message>
+        <source>Историю игр «%1» не удалось записать.</source>
+        <translation>Історію ігор «%1» не вдалося записати.</translation>
+    </message>
+</context>
+<context>
+    <name>NewTable</name>
+    <message>
+        <source>Таблица рекордов класса «%1» создана: права %2, группа %3.</source>
+        <translation>Таблицю рекордів класу «%1» створено: права %2, група %3.</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов «%1» уже есть: она оставлена как есть.</source>
+        <translation>Таблиця рекордів «%1» уже існує: її залишено без змін.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» создана: права %2, группа %3.</source>
+        <translation>Історію ігор класу «%1» створено: права %2, група %3.</translation>
+    </message>
+    <message>
+        <source>История игр класса «%1» уже есть: она оставлена как есть.</source>
+        <translation>Історія ігор класу «%1» уже існує: її залишено без змін.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +523,10 @@
         <source>Счёт: %1</source>
         <translation>Рахунок: %1</translation>
     </message>
+    <message>
+        <source> — трудные числа</source>
+        <translation> — складні числа</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>
@@ -519,6 +637,22 @@
         <source>Высокий контраст</source>
         <translation>Висока контрастність</translation>
     </message>
+    <message>
+        <source>Успехи…</source>
+        <translation>Поступ…</translation>
+    </message>
+    <message>
+        <source>Успехи (Ctrl+I)</source>
+        <translation>Поступ (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Тренировка: чаще приходят числа, которые давались с трудом</source>
+        <translation>Тренування: частіше приходять числа, які давалися важко</translation>
+    </message>
+    <message>
+        <source>Трудные числа</source>
+        <translation>Складні числа</translation>
+    </message>
 </context>
 <context>
     <name>TPauseCover</name>
@@ -543,8 +677,179 @@
         <translation>P — пауза,  Ctrl+N — нова гра</translation>
     </message>
     <message>
-        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход</source>
-        <translation>F1 — правила,  Ctrl+H — рекорди,  Ctrl+Q — вихід</translation>
+        <source>F1 — правила,  Ctrl+H — рекорды,  Ctrl+I — успехи,  Ctrl+Q — выход</source>
+        <translation>F1 — правила,  Ctrl+H — рекорди,  Ctrl+I — поступ,  Ctrl+Q — вихід</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Успехи</source>
+        <translation>Поступ</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Время по единицам</source>
+        <translation>Час за одиницями</translation>
+    </message>
+    <message>
+        <source>Разряды</source>
+        <translation>Розряди</translation>
+    </message>
+    <message>
+        <source>Дольше всего</source>
+        <translation>Найдовше</translation>
+    </message>
+    <message>
+        <source>С ошибками</source>
+        <translation>З помилками</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Очистити історію…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 сек</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>На этой неделе: игр %1, время игры %2</source>
+        <translation>Цього тижня: ігор %1, час гри %2</translation>
+    </message>
+    <message>
+        <source>Всего: игр %1, время игры %2</source>
+        <translation>Усього: ігор %1, час гри %2</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: пока нет</source>
+        <translation>Найкращий рахунок у грі на рекорд: поки немає</translation>
+    </message>
+    <message>
+        <source>Лучший счёт в игре на рекорд: %1</source>
+        <translation>Найкращий рахунок у грі на рекорд: %1</translation>
+    </message>
+    <message>
+        <source>Счёт каждой игры</source>
+        <translation>Рахунок кожної гри</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>На рекорд</source>
+        <translation>Гра на рекорд</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Лучший счёт: %1</source>
+        <translation>Найкращий рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Среднее время на строку по числу единиц</source>
+        <translation>Середній час на рядок за кількістю одиниць</translation>
+    </message>
+    <message>
+        <source>Игры</source>
+        <translation>Ігри</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Единиц: %1</source>
+        <translation>Одиниць: %1</translation>
+    </message>
+    <message>
+        <source>Ошибки по разрядам</source>
+        <translation>Помилки за розрядами</translation>
+    </message>
+    <message>
+        <source>Разряд</source>
+        <translation>Розряд</translation>
+    </message>
+    <message>
+        <source>Поставлено ошибочно</source>
+        <translation>Поставлено помилково</translation>
+    </message>
+    <message>
+        <source>%1 (2^%2)</source>
+        <translation>%1 (2^%2)</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Десяткове число</translation>
+    </message>
+    <message>
+        <source>Среднее время</source>
+        <translation>Середній час</translation>
+    </message>
+    <message>
+        <source>Чаще всего с ошибкой</source>
+        <translation>Найчастіше з помилкою</translation>
+    </message>
+    <message>
+        <source>Решено</source>
+        <translation>Розв’язано</translation>
+    </message>
+    <message>
+        <source>С ошибкой</source>
+        <translation>З помилкою</translation>
+    </message>
+    <message>
+        <source>Очистить историю</source>
+        <translation>Очистити історію</translation>
+    </message>
+    <message>
+        <source>Удалить из истории все ваши игры? Графики начнутся заново; вернуть игры будет нельзя.</source>
+        <translation>Видалити з історії всі ваші ігри? Графіки почнуться заново; повернути ігри буде неможливо.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Оставить</source>
+        <translation>Залишити</translation>
     </message>
 </context>
 <context>

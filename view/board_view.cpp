@@ -80,7 +80,7 @@ void TBoardView::DrawBoard()
 
 const QImage* TBoardView::WrongOneTile()
 {
-    if (FGame.Options().Kind != TGameKind::Practice && !MarksWrongOnes(FLook))
+    if (!FGame.Options().IsPractice() && !MarksWrongOnes(FLook))
         return nullptr;
     if (FWrongOne.isNull())
         FWrongOne = FPictures(LookPicture(QStringLiteral("IMG1X"), FLook), FBox.devicePixelRatio());

@@ -24,7 +24,7 @@ QStringList KeyLines()
 {
     return {TPauseCover::tr("1 … 8 — биты строки слева направо,  ↑ ↓ — выбор строки"),
             TPauseCover::tr("P — пауза,  Ctrl+N — новая игра"),
-            TPauseCover::tr("F1 — правила,  Ctrl+H — рекорды,  Ctrl+Q — выход")};
+            TPauseCover::tr("F1 — правила,  Ctrl+H — рекорды,  Ctrl+I — успехи,  Ctrl+Q — выход")};
 }
 
 QString Keys() { return KeyLines().join(QStringLiteral(". ")) + QLatin1Char('.'); }

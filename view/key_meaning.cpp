@@ -17,6 +17,7 @@ constexpr TLetterKey KeyP{Qt::Key_P, 0x0417};
 constexpr TLetterKey KeyH{Qt::Key_H, 0x0420};
 constexpr TLetterKey KeyQ{Qt::Key_Q, 0x0419};
 constexpr TLetterKey KeyN{Qt::Key_N, 0x0422};
+constexpr TLetterKey KeyI{Qt::Key_I, 0x0428};
 
 } // namespace
 
@@ -29,6 +30,8 @@ TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers)
             return {TKeyCommand::Records};
         if (KeyQ.Is(key))
             return {TKeyCommand::Close};
+        if (KeyI.Is(key))
+            return {TKeyCommand::Progress};
         if (KeyN.Is(key))
             return {TKeyCommand::NewGame};
         return {};

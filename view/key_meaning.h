@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 
-enum class TKeyCommand { None, ToggleBit, SelectAbove, SelectBelow, Pause, Rules, Records, Close, NewGame };
+enum class TKeyCommand { None, ToggleBit, SelectAbove, SelectBelow, Pause, Rules, Records, Close, NewGame, Progress };
 
 struct TKeyMeaning {
     TKeyCommand Command = TKeyCommand::None;
@@ -14,7 +14,7 @@ struct TKeyMeaning {
     int32_t Bit = -1;
 };
 
-// What a key asks for. Letters count by their key, so the Russian layout's letters on P, H, Q and N work too.
+// What a key asks for. Letters count by their key, so the Russian layout's letters on P, H, Q, N and I work too.
 TKeyMeaning KeyMeaning(int key, Qt::KeyboardModifiers modifiers);
 // The meaning of a key press on the main window: none while a modal dialog is open, and none for the
 // repeats of a held key, except the arrows, so holding a digit toggles its bit once.

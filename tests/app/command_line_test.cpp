@@ -33,6 +33,10 @@ TEST(CommandLine, ParsesEachArgumentList)
         {{"-h"}, TCommandAction::Help, record, 0, ""},
         {{"--version"}, TCommandAction::Version, record, 0, ""},
         {{"--help", "--version"}, TCommandAction::Help, record, 0, ""},
+        {{"--report"}, TCommandAction::Report, record, 0, ""},
+        {{"--version", "--report"}, TCommandAction::Version, record, 0, ""},
+        {{"--new-table", "/srv/class/zelmar.dat"}, TCommandAction::NewTable, record, 0, ""},
+        {{"--new-table"}, TCommandAction::Misuse, record, 0, "zelmar: у параметра «--new-table» нет значения"},
         {{"--scale", "2"}, TCommandAction::Play, record, 2, ""},
         {{"--scale=1.75"}, TCommandAction::Play, record, 1.75, ""},
         {{"--scale", "1"}, TCommandAction::Play, record, 1, ""},
@@ -67,6 +71,9 @@ TEST(CommandLine, ParsesEachArgumentList)
         }
         EXPECT_EQ(line.Options, c.Options);
         EXPECT_EQ(line.Scale, c.Scale);
+        if (line.Action == TCommandAction::NewTable) {
+            EXPECT_EQ(line.TablePath, c.Arguments.back());
+        }
     }
 }
 
@@ -100,7 +107,8 @@ TEST(CommandLine, ALookIsNamedAsTheSettingsNameIt)
 
 TEST(CommandLine, UsageNamesEveryOption)
 {
-    for (const char* option : {"--help", "--version", "--scale F", "--practice", "--level N", "--look L"})
+    for (const char* option :
+         {"--help", "--version", "--scale F", "--practice", "--level N", "--look L", "--report", "--new-table PATH"})
         EXPECT_TRUE(UsageText().contains(QLatin1String(option))) << option;
     EXPECT_EQ(VersionLine(), QStringLiteral("zelmar 1.0.1.47\n"));
 }

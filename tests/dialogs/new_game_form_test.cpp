@@ -160,18 +160,22 @@ TEST_F(NewGameFormTest, InRussianTheRecordGameKeepsTheStoredLayoutAtEveryLevel)
     for (int level = form.LevelSpin->minimum(); level <= form.LevelSpin->maximum(); ++level) {
         SCOPED_TRACE(level);
         form.ShowChoice(TGameOptions{TGameKind::Record, level});
-        EXPECT_EQ(form.LevelInfoLabel->geometry(), QRect(12, 112, 376, 36));
-        EXPECT_EQ(form.TableNoteLabel->geometry(), QRect(12, 152, 376, 36));
-        EXPECT_EQ(form.LookCaption->geometry(), QRect(12, 200, 140, 18));
-        EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 196, 232, 24));
-        EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 234, 85, 25));
-        EXPECT_EQ(form.CancelBtn->geometry(), QRect(203, 234, 85, 25));
-        EXPECT_EQ(form.size(), QSize(400, 270));
-        form.ShowChoice(TGameOptions{TGameKind::Practice, level});
-        EXPECT_FALSE(form.TableNoteLabel->isVisibleTo(&form));
-        EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 156, 232, 24));
-        EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 194, 85, 25));
-        EXPECT_EQ(form.size(), QSize(400, 230));
+        EXPECT_EQ(form.LevelInfoLabel->geometry(), QRect(12, 134, 376, 36));
+        EXPECT_EQ(form.TableNoteLabel->geometry(), QRect(12, 174, 376, 36));
+        EXPECT_EQ(form.LookCaption->geometry(), QRect(12, 222, 140, 18));
+        EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 218, 232, 24));
+        EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 256, 85, 25));
+        EXPECT_EQ(form.CancelBtn->geometry(), QRect(203, 256, 85, 25));
+        EXPECT_EQ(form.ProgressBtn->geometry(), QRect(12, 256, 94, 25));
+        EXPECT_EQ(form.size(), QSize(400, 292));
+        for (const TGameKind practice : {TGameKind::Practice, TGameKind::HardPractice}) {
+            form.ShowChoice(TGameOptions{practice, level});
+            EXPECT_EQ(form.Shown().Kind, practice);
+            EXPECT_FALSE(form.TableNoteLabel->isVisibleTo(&form));
+            EXPECT_EQ(form.LookCombo->geometry(), QRect(156, 178, 232, 24));
+            EXPECT_EQ(form.StartBtn->geometry(), QRect(112, 216, 85, 25));
+            EXPECT_EQ(form.size(), QSize(400, 252));
+        }
     }
 }
 

@@ -1,10 +1,11 @@
-// Replays the fuzzer's seed inputs and every input it was once broken by through the same check the fuzzer runs.
+// Replays the fuzzers' seed inputs and every input they were once broken by through the same checks the fuzzers run.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 
+#include "fuzz/history_check.h"
 #include "fuzz/record_file_check.h"
 
 namespace {
@@ -45,6 +46,19 @@ TEST(RecordFileInputs, TheSeedInputsHold)
     const QStringList seeds = InputsIn(QStringLiteral(ZELMAR_SOURCE_DIR "/fuzz/corpus"));
     EXPECT_FALSE(seeds.isEmpty());
     ExpectAllHold(seeds);
+}
+
+// The history fuzzer's seeds, through its own check.
+TEST(HistoryInputs, TheSeedInputsHold)
+{
+    const QStringList seeds = InputsIn(QStringLiteral(ZELMAR_SOURCE_DIR "/fuzz/history_corpus"));
+    EXPECT_FALSE(seeds.isEmpty());
+    THistoryCheck check;
+    ASSERT_TRUE(check.Ready());
+    for (const QString& path : seeds) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(check.Check(Bytes(path)), "");
+    }
 }
 
 TEST(RecordFileInputs, TheInputsThatOnceBrokeTheRecordFileHold)
