@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/hard_numbers.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -74,4 +75,33 @@ TEST(HardNumbers, ACountOutOfRangeOrABoardHoldingEveryNumberIsAFault)
     for (int32_t k = 0; k < 8; ++k)
         all.Include(1 << k);
     EXPECT_THROW(DrawHardTarget(Alike(1), 1, all, random), ERangeError);
+}
+
+// The third kind of game draws its targets by the weights handed in, within the level's ones, never one on the
+// board, and a full board only waits, as in practice.
+TEST_F(EngineTest, PracticeOfHardNumbersDrawsByTheWeightsItIsHanded)
+{
+    THardWeights weights{};
+    weights[4] = 64; // 4 is hard; every other one-bit number weighs 1
+    game.SetHardWeights(weights);
+    int fours = 0, rows = 0;
+    for (int round = 0; round < 200; ++round) {
+        Start({TGameKind::HardPractice, 0});
+        ASSERT_EQ(game.RowCount(), 1);
+        const int32_t target = game.Board().RowTarget[0];
+        EXPECT_EQ(__builtin_popcount(static_cast<unsigned>(target)), 1) << "level 0 has one-bit targets";
+        fours += target == 4;
+        ++rows;
+    }
+    EXPECT_GT(fours, rows * 3 / 4) << "the heavy number comes 64 times as often as each other";
+    EXPECT_LT(fours, rows) << "yet every number stays possible";
+
+    Start({TGameKind::HardPractice, 0});
+    for (int32_t row = 0; row < BoardRows - 1; ++row)
+        Place(row, 1 << row); // the heavy 4 among them
+    Wait(game.Pace());
+    ASSERT_EQ(game.RowCount(), BoardRows);
+    EXPECT_GE(game.Board().RowTarget[BoardRows - 1], 1 << (BoardRows - 1)) << "never a number on the board";
+    Wait(game.Pace());
+    EXPECT_FALSE(game.GameOver()) << "a full board waits, as in practice";
 }
