@@ -80,7 +80,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 
 TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefetch, QWidget* parent)
     : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
-      FEnd(FGame, FKeeper, FWindows, [this] {
+      FEnd(FGame, FKeeper, FWindows, FKeys, [this] {
           FFinishing = true;
           close();
       })
@@ -100,7 +100,7 @@ TMainForm::TMainForm(const TGameOptions& options, const TPicturePrefetch* prefet
         *BoardView, FGame, [](const QString& name, qreal ratio) { return LoadBitmapResource(name, ratio); },
         QList<QWidget*>{LevelLabel, ScoreLabel});
     FBoard->OnCoverClick = [this](bool onLink) { CoverClick(onLink); };
-    FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); });
+    FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); }, &FKeys);
     FGame.Subscribe(*this, TSubscriberRank::Caption);
     new TPixelRatioWatcher(*this, [this] {
         LoadPictures();

@@ -14,6 +14,7 @@
 #include "ui_main_form.h"
 #include "view/announcer.h"
 #include "view/board_view.h"
+#include "view/end_key_guard.h"
 #include "view/game_ticker.h"
 
 class TForm;
@@ -79,6 +80,7 @@ private:
     void RecordsHidden();
 
     TGameEngine FGame;
+    TEndKeyGuard FKeys{FGame};
     std::unique_ptr<TBoardView> FBoard;
     std::unique_ptr<TAnnouncer> FAnnouncer;
     std::unique_ptr<TGameTicker> FTicker;

@@ -200,6 +200,14 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <source>Игра окончена, счёт %1</source>
         <translation>Game over, score %1</translation>
     </message>
+    <message>
+        <source>%1 включён, лишний, минус %2, счёт %3</source>
+        <translation>%1 on, not in the number, minus %2, score %3</translation>
+    </message>
+    <message>
+        <source>%1, осталось одно место</source>
+        <translation>%1, one place left</translation>
+    </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
@@ -231,10 +239,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
 <context>
     <name>TEndGameForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Играть ещё раз</source>
         <translation>Play again</translation>
     </message>
@@ -249,6 +253,26 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Ваш счёт</source>
         <translation>Your score</translation>
+    </message>
+    <message>
+        <source>Ваш результат</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1</source>
+        <translation>Your result: %1</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат записан: %2-е место</source>
+        <translation>Your result: %1. Result saved: place %2</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат не записан</source>
+        <translation>Your result: %1. Result not saved</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1, в таблицу рекордов не вошёл</source>
+        <translation>Your result: %1, not in the record table</translation>
     </message>
 </context>
 <context>
@@ -491,10 +515,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
 <context>
     <name>TRecordForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Ваш рекорд: 0</source>
         <translation>Your best: 0</translation>
     </message>
@@ -513,6 +533,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Ваш рекорд: %1</source>
         <translation>Your best: %1</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,8 @@ TEST(Phrases, AreShortAndCarryTheirNumbers)
         {Phrases::NewRow(3, 6), "Новая строка 3, занято 6 из 6"},
         {Phrases::Toggled(32, true, 40), "32 включён, введено 40"},
         {Phrases::Toggled(1, false, 0), "1 выключен, введено 0"},
+        {Phrases::WrongOne(2, 50, 50), "2 включён, лишний, минус 50, счёт 50"},
+        {Phrases::WithOnePlaceLeft(Phrases::Toggled(4, true, 5)), "4 включён, введено 5, осталось одно место"},
         {Phrases::Solved(110, 1230), "Решено, плюс 110, счёт 1230"},
         {Phrases::Solved(100, 50, 64), "Решено, плюс 100, счёт 50, дальше 64"},
         {Phrases::Level(3), "Уровень 3"},
@@ -379,7 +381,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     while (RowTarget[0] & (1 << wrong))
         ++wrong;
     Key(Qt::Key_8 - wrong);
-    heard({Phrases::Toggled(1 << wrong, true, 1 << wrong)}, "a wrong bit");
+    heard({Phrases::WrongOne(1 << wrong, 50, -50)}, "a wrong bit, what it cost and the score");
     Key(Qt::Key_8 - wrong);
     heard({Phrases::Toggled(1 << wrong, false, 0)}, "and off again");
     Spawn();
@@ -407,11 +409,21 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     world.Clock.Advance(1000);
     heard({Phrases::Level(1), Phrases::NewRow(RowTarget[0], 1)}, "the rise, then the row that comes to the empty board");
 
-    for (int32_t row = 1; row < BoardRows; ++row)
+    for (int32_t row = 1; row < BoardRows - 1; ++row)
         Spawn();
     const QStringList filling = listener.TakeNotices();
-    ASSERT_EQ(filling.size(), BoardRows - 1);
-    EXPECT_EQ(filling[BoardRows - 3], Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
+    ASSERT_EQ(filling.size(), BoardRows - 2);
+    EXPECT_EQ(filling.back(), Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
+    // A key cuts the screen reader's speech: the next bit's phrase says the warning again, and only that one.
+    int32_t spare = 0;
+    while (RowTarget[0] & (1 << spare))
+        ++spare;
+    Key(Qt::Key_8 - spare);
+    heard({Phrases::WithOnePlaceLeft(Phrases::WrongOne(1 << spare, 50, game.Score()))}, "the warning, carried");
+    Key(Qt::Key_8 - spare);
+    heard({Phrases::Toggled(1 << spare, false, 0)}, "once");
+    Spawn();
+    heard({Phrases::NewRow(RowTarget[BoardRows - 1], BoardRows)}, "the board is full");
 
     QStringList beforeTheDialog;
     int32_t score = 0;

@@ -304,7 +304,7 @@ TEST_F(RecordWindow, TheWindowIsCentredOnTheScreenWhenShownAndStaysPutWhileOpen)
 
 TEST_F(RecordWindow, TheRecordsWindowLayout)
 {
-    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Zelmar"));
+    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Лучшие результаты")) << "a title that says what the window is";
     EXPECT_EQ(Form.size(), QSize(263, 285));
     EXPECT_EQ(Form.minimumSize(), QSize(263, 285));
     EXPECT_EQ(Form.maximumSize(), QSize(263, 285));
