@@ -3,6 +3,7 @@
 
 #include "app/endgame_form.h"
 #include "app/name_form.h"
+#include "app/record_form.h"
 #include "app/records_keeper.h"
 #include "app/windows.h"
 #include "core/clock.h"
@@ -38,6 +39,8 @@ void TGameEnd::Run(int32_t score)
     // The end dialog follows the table's work whatever became of it, even a fault.
     EnterResult(FKeeper, FWindows.Name(), score, [this, score](const TResultOutcome& outcome) {
         FWindows.EndGame().SetScore(score, &outcome);
+        if (outcome.Place)
+            FWindows.Records().StartNextShowingAt(*outcome.Place);
         AskPlayAgain();
     });
 }

@@ -155,8 +155,10 @@ void TMainForm::LoadPictures(const TPicturePrefetch* prefetch)
 
 void TMainForm::ShowVersionInCaption()
 {
-    FPlainCaption = CaptionWithVersion(windowTitle(), QCoreApplication::applicationFilePath());
+    FShortCaption = windowTitle();
+    FPlainCaption = CaptionWithVersion(FShortCaption, QCoreApplication::applicationFilePath());
     setWindowTitle(FPlainCaption);
+    setAccessibleName(FShortCaption);
 }
 
 QString TMainForm::CaptionSuffix() const
@@ -172,7 +174,12 @@ QString TMainForm::CaptionSuffix() const
     return suffix;
 }
 
-void TMainForm::PlayChanged() { setWindowTitle(FPlainCaption + CaptionSuffix()); }
+void TMainForm::PlayChanged()
+{
+    setWindowTitle(FPlainCaption + CaptionSuffix());
+    // A screen reader says the window's name each time the player comes back to it: the version stays unsaid.
+    setAccessibleName(FShortCaption + CaptionSuffix());
+}
 
 void TMainForm::CoverClick(bool onNewGameLink)
 {
@@ -297,14 +304,6 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         KeepInsideScreen(*this);
     QWidget::showEvent(event);
-}
-
-bool TMainForm::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate && FBoard)
-        Guarded([this] { FBoard->TellFocus(); });
-    return handled;
 }
 
 void TMainForm::LevelChanged(int32_t level)

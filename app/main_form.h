@@ -54,9 +54,6 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window stands at its place while it fits the screen there.
     void showEvent(QShowEvent* event) override;
-    // Each time the window is active again (a window or message box closed), a screen reader is told where
-    // the player is: the selected row.
-    bool event(QEvent* event) override;
 
 private:
     // What the game tells the window's caption and strip.
@@ -88,8 +85,9 @@ private:
     TRecordsKeeper FKeeper{FGame.Random()};
     TWindows FWindows;
     TGameEnd FEnd;
-    // The caption with its version, before what the game and the pause add to it.
+    // The caption with its version, before what the game and the pause add to it, and without it.
     QString FPlainCaption;
+    QString FShortCaption;
     // Set once the end dialog's answer is to finish: only then may the window close during the game's end.
     bool FFinishing = false;
 };

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "engine/level_table.h"
+#include "app/spoken_value.h"
 #include "core/errors.h"
 #include "ui/accessible_roles.h"
 
@@ -58,6 +59,7 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     // A screen reader reads each kind with the group's label, and the level with what it means.
     TieToGroupLabel(*KindLabel, {RecordRadio, PracticeRadio});
     ShowLevelMeaning();
+    SpeakValueMeaning(*LevelSpin, LevelMeaning);
     connect(LevelSpin, &QSpinBox::valueChanged, this, [this] { Guarded([this] { ShowLevelMeaning(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrCancel); }); });

@@ -294,8 +294,12 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
         <translation>Picture for the rules of the game</translation>
     </message>
     <message>
-        <source>%1 Клавиши: %2</source>
-        <translation>%1 Keys: %2</translation>
+        <source>Клавиши:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Tab — правила по строкам</source>
+        <translation>Tab — the rules line by line</translation>
     </message>
 </context>
 <context>
@@ -537,6 +541,10 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage.
     <message>
         <source>Лучшие результаты</source>
         <translation>Best results</translation>
+    </message>
+    <message>
+        <source>Ваш лучший счёт в этом запуске: %1</source>
+        <translation>Your best score in this run: %1</translation>
     </message>
 </context>
 <context>

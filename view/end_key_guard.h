@@ -14,7 +14,7 @@
 class TEndKeyGuard : public QObject, public TObject, private TGameSubscriber {
 public:
     // Quiet: no key down and none pressed for this long.
-    static constexpr int QuietMs = 500;
+    static constexpr int QuietMs = 1000;
     // How long after the end's first window has opened its keys are still taken from it.
     static constexpr int GuardAfterOpeningMs = 1000;
 

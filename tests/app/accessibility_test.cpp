@@ -174,20 +174,30 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
     TRecordForm records(form->Keeper());
     for (QLabel* label : {records.ThisLabel, records.HeadingLabel, records.RecordsPicture})
         EXPECT_FALSE(Name(label).isEmpty()) << label->objectName().toStdString();
-    records.RecordLabel->setText(QStringLiteral(" 900 Класс"));
-    EXPECT_EQ(Name(records.RecordLabel), QStringLiteral(" 900 Класс")) << "the table is read as it is shown";
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(records.RecordLabel)->text(QAccessible::Description).isEmpty());
+    records.RecordLabel->setText(QStringLiteral(" 900 Класс\r\n 850 Ещё один"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(records.RecordLabel);
+    EXPECT_EQ(table->role(), QAccessible::List) << "the table is read line by line";
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Таблица рекордов"));
+    ASSERT_EQ(table->childCount(), 2);
+    EXPECT_EQ(table->child(1)->text(QAccessible::Name), QStringLiteral("850 Ещё один")) << "each line as it is shown";
+    EXPECT_FALSE(table->text(QAccessible::Description).isEmpty());
 
     THelpForm rules;
     EXPECT_EQ(Name(rules.OKButton), QStringLiteral("OK"));
     EXPECT_FALSE(Name(rules.RulesPicture).isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rules.RulesPicture)->text(QAccessible::Description), rules.RulesLabel->text())
-        << "the picture carries the rules' text";
-    const QString told = QAccessible::queryAccessibleInterface(&rules)->text(QAccessible::Description);
-    EXPECT_TRUE(told.startsWith(rules.RulesLabel->text())) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(CoverTexts::Keys())) << "the keys, in the pause cover's words: " << told.toStdString();
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(rules.RulesLabel)->relations().isEmpty())
-        << "the text labels the picture, so the window is read from its description only";
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(rules.RulesLabel);
+    EXPECT_EQ(lines->role(), QAccessible::List);
+    EXPECT_EQ(lines->text(QAccessible::Name), QStringLiteral("Правила игры"));
+    QStringList read;
+    for (int i = 0; i < lines->childCount(); ++i)
+        read << lines->child(i)->text(QAccessible::Name);
+    const QStringList keys = QStringList{QStringLiteral("Клавиши:")} + CoverTexts::KeyLines();
+    ASSERT_GT(read.size(), keys.size());
+    EXPECT_EQ(read.mid(read.size() - keys.size()), keys) << "the keys at the end, as the pause cover lists them";
+    EXPECT_EQ(read.mid(0, read.size() - keys.size()).join(QLatin1Char(' ')), rules.RulesLabel->text())
+        << "the rules' lines, the whole text";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&rules)->text(QAccessible::Description),
+              QStringLiteral("Tab — правила по строкам")) << "the window tells the way to the lines, not the whole text";
 
     TNewGameForm newGame;
     QAccessibleInterface* kindLabel = QAccessible::queryAccessibleInterface(newGame.KindLabel);
@@ -303,7 +313,8 @@ TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
     Key(Qt::Key_Up);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}));
     Key(Qt::Key_Up);
-    EXPECT_EQ(listener.Take(), std::vector<Heard>{}) << "at the top the selection stays, and so does the focus";
+    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}))
+        << "at the top the selection stays, and the arrow reads it again";
     Key(Qt::Key_Down);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 0)}}));
 }
@@ -440,7 +451,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
 
 // The modal windows and message boxes take the same way home; the offscreen platform does not hand the focus
 // to a dialog that has a parent, so the end-to-end test with Orca shows those.
-TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
+TEST_F(AccessibilityTest, TheFocusComesHomeAndAnArrowReadsTheSelectedRow)
 {
     form->show();
     form->activateWindow();
@@ -474,7 +485,12 @@ TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         std::vector<Heard> focus = listener.TakeRows();
         std::erase_if(focus, [](const Heard& h) { return h.Type != QAccessible::Focus; });
-        EXPECT_EQ(focus, (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}})) << "the selected row, the second";
+        EXPECT_EQ(focus, std::vector<Heard>{}) << "coming back says the window's short name, not the board again";
+        EXPECT_EQ(Name(form.get()), QStringLiteral("Zelmar"));
+        Key(Qt::Key_Up);
+        focus = listener.TakeRows();
+        EXPECT_EQ(focus, (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}))
+            << "an arrow reads the selected row, the second, which stays at the top";
     }
 }
 
