@@ -68,8 +68,12 @@ bool TEndKeyGuard::eventFilter(QObject* watched, QEvent* event)
         FHeld.clear();
         Review();
     } else if (IsKey(*event)) {
+        // The second may be over though the timer has not yet looked: a key after it works at once.
+        if (event->type() != QEvent::KeyRelease)
+            Review();
+        const bool guarded = FGuarding;
         Track(*event);
-        if (FGuarding) {
+        if (guarded) {
             event->accept();
             return true;
         }

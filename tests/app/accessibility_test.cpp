@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -81,6 +82,11 @@ public:
     }
     // What the announcer said since the last call.
     QStringList TakeNotices() { return std::exchange(Notices(), {}); }
+    static QStringList& Notices()
+    {
+        static QStringList said;
+        return said;
+    }
 
 private:
     static std::vector<Heard>& Log()
@@ -97,11 +103,6 @@ private:
         if (type != QAccessible::NameChanged && type != QAccessible::Focus && type != QAccessible::StateChanged)
             return;
         Log().push_back({type, about ? about->text(QAccessible::Name) : QString()});
-    }
-    static QStringList& Notices()
-    {
-        static QStringList said;
-        return said;
     }
     QAccessible::UpdateHandler Previous = nullptr;
 };
@@ -351,6 +352,50 @@ TEST_F(AccessibilityTest, TheBoardTellsAPauseAndTheEndAndTheLabelsDescribeThem)
               ended.end());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->LevelLabel)->text(QAccessible::Description),
               QStringLiteral("Игра окончена"));
+}
+
+// Orca joins the runs of a text's attributes to split it by language: one run for the whole text, or it drops the
+// last letter. The edit of a spin box leaves its text to the spin box, which reads it once.
+TEST_F(AccessibilityTest, AnEditReadsItsWholeText)
+{
+    TNameForm name;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(name.NameEdit)->textInterface();
+    ASSERT_TRUE(text);
+    int start = -1;
+    int end = -1;
+    text->attributes(3, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 9));
+    EXPECT_EQ(text->text(start, end), QStringLiteral("без имени"));
+    name.NameEdit->selectAll();
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 9));
+
+    TNewGameForm newGame;
+    QWidget* spinEdit = newGame.LevelSpin->findChild<QLineEdit*>();
+    ASSERT_TRUE(spinEdit);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(spinEdit)->textInterface());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(newGame.LevelSpin)->textInterface());
+}
+
+// The level's meaning is said after each change of the level the player makes, and not when Enter leaves it.
+TEST_F(AccessibilityTest, TheLevelsMeaningIsSaidAsItChanges)
+{
+    form->show();
+    TNewGameForm& newGame = form->Windows().NewGame();
+    newGame.show();
+    newGame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&newGame, 60000));
+    newGame.LevelSpin->setFocus();
+    ASSERT_TRUE(newGame.LevelSpin->hasFocus());
+    Listener listener;
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Up);
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.Notices().size() >= 2; }, 60000));
+    EXPECT_EQ(listener.TakeNotices(), (QStringList{LevelMeaning(1), LevelMeaning(2)}));
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listener.TakeNotices(), QStringList{}) << "Enter tells the same value again";
+    newGame.hide();
 }
 
 TEST(Phrases, AreShortAndCarryTheirNumbers)

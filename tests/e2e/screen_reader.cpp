@@ -46,7 +46,7 @@ bool Gone(const QList<pid_t>& pids)
 
 } // namespace
 
-ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
+ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus, const QString& locale)
 {
     QProcessEnvironment env = bus.Environment(x.Display());
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -54,8 +54,7 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
         QDir().mkpath(folder);
         env.insert(QString::fromLatin1(name), folder);
     }
-    // Orca's own words (the roles it reads, the line that tells another Orca runs) stay those the tests match.
-    UseTheCLocale(env);
+    UseLocale(env, locale);
     Write(FHome.filePath(QStringLiteral("XDG_CONFIG_HOME/speech-dispatcher/speechd.conf")), SpeechSettings);
 
     FWindowManager.setProcessEnvironment(env);
@@ -99,7 +98,8 @@ ScreenReader::~ScreenReader()
 bool ScreenReader::AnotherOrcaRuns() const
 {
     QFile log(FLog);
-    return log.open(QIODevice::ReadOnly) && log.readAll().contains("Another screen reader process is already running");
+    // The line that says so is in Orca's language; the command it names is the same in every one.
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains("orca --replace");
 }
 
 std::string ScreenReader::Why()
@@ -138,13 +138,27 @@ std::vector<Spoken> ScreenReader::Said() const
         return {};
     // An utterance of several lines (the records window's table) is taken by its first.
     static const QRegularExpression utterance(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - SPEECH OUTPUT: '(.*)$"));
-    static const QRegularExpression voice(QStringLiteral("'\\s*\\{.*\\}$"));
+    // The voice it was spoken in ends the line, in braces, or in brackets for a flat review's line.
+    static const QRegularExpression voice(QStringLiteral("'\\s*\\[?\\{.*\\}\\]?$"));
     std::vector<Spoken> said;
     for (const QByteArray& line : log.readAll().split('\n'))
         if (const auto m = utterance.match(QString::fromUtf8(line.trimmed())); m.hasMatch())
             said.push_back({QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss.zzz")),
                             m.captured(2).remove(voice)});
     return said;
+}
+
+std::vector<QTime> ScreenReader::Interruptions() const
+{
+    QFile log(FLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression stop(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - DEFAULT: Interrupting presentation"));
+    std::vector<QTime> stops;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (const auto m = stop.match(QString::fromUtf8(line.trimmed())); m.hasMatch())
+            stops.push_back(QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss.zzz")));
+    return stops;
 }
 
 std::optional<Spoken> ScreenReader::WaitFor(const QString& pattern, const QTime& from) const

@@ -80,6 +80,15 @@ TEST_F(EndKeyGuardTest, TheGuardLastsASecondFromTheWindowsOpening)
     EXPECT_FALSE(guard.Guarding());
     Type(Qt::Key_8);
     EXPECT_EQ(name.text(), QStringLiteral("без имени8"));
+
+    // A key at the second's end works even before the guard's own timer has looked.
+    dialog.hide();
+    game.PlayAgain(game.NextRowDue().value_or(0) + 1000);
+    EndAGame(game);
+    Open();
+    world.Clock.Sleep(TEndKeyGuard::GuardAfterOpeningMs);
+    Type(Qt::Key_9);
+    EXPECT_EQ(name.text(), QStringLiteral("без имени89"));
 }
 
 TEST_F(EndKeyGuardTest, WhatWaitsForTheKeysRunsOnceTheyAreQuiet)
