@@ -37,7 +37,10 @@ TEndKeyGuard::~TEndKeyGuard() { FGame.Unsubscribe(*this); }
 
 bool TEndKeyGuard::Quiet() const
 {
-    return FHeld.empty() && (!FLastKeyAt || TheClock().Now() - *FLastKeyAt >= QuietMs);
+    const TMs now = TheClock().Now();
+    const bool held = std::any_of(FHeld.begin(), FHeld.end(),
+                                  [now](const auto& key) { return now - key.second < HeldWithoutRepeatMs; });
+    return !held && (!FLastKeyAt || now - *FLastKeyAt >= QuietMs);
 }
 
 void TEndKeyGuard::AfterLastKey(std::function<void()> call)
@@ -90,21 +93,25 @@ void TEndKeyGuard::Track(const QEvent& event)
     if (event.type() == QEvent::ShortcutOverride)
         return;
     const auto& key = static_cast<const QKeyEvent&>(event);
-    const bool pressed = event.type() == QEvent::KeyPress;
-    if (pressed)
-        FLastKeyAt = TheClock().Now();
-    if (!key.isAutoRepeat()) {
-        if (pressed)
-            FHeld.insert(KeyId(key));
-        else
-            FHeld.erase(KeyId(key));
+    const TMs now = TheClock().Now();
+    if (event.type() == QEvent::KeyPress) {
+        FLastKeyAt = now;
+        FHeld[KeyId(key)] = now;
+    } else if (!key.isAutoRepeat()) {
+        FHeld.erase(KeyId(key));
     }
     Review();
+}
+
+void TEndKeyGuard::ForgetStaleKeys(TMs now)
+{
+    std::erase_if(FHeld, [now](const auto& held) { return now - held.second >= HeldWithoutRepeatMs; });
 }
 
 void TEndKeyGuard::Review()
 {
     const TMs now = TheClock().Now();
+    ForgetStaleKeys(now);
     if (FGuarding && FOpenedAt && FHeld.empty() && now - *FOpenedAt >= GuardAfterOpeningMs)
         FGuarding = false;
     // The next moment that something may change without a key: quiet, or the guard's end. What waits for quiet
@@ -114,6 +121,8 @@ void TEndKeyGuard::Review()
         next = FLastKeyAt ? std::max(*FLastKeyAt + QuietMs, now) : now;
     if (FGuarding && FOpenedAt && FHeld.empty())
         next = std::min(next.value_or(*FOpenedAt + GuardAfterOpeningMs), *FOpenedAt + GuardAfterOpeningMs);
+    for (const auto& [key, since] : FHeld)
+        next = std::min(next.value_or(since + HeldWithoutRepeatMs), since + HeldWithoutRepeatMs);
     FTimer.SetEnabled(false);
     if (next) {
         FTimer.SetInterval(static_cast<int>(std::max<TMs>(*next - now, 1)));

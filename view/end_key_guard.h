@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "core/timer.h"
@@ -17,6 +17,9 @@ public:
     static constexpr int QuietMs = 1000;
     // How long after the end's first window has opened its keys are still taken from it.
     static constexpr int GuardAfterOpeningMs = 1000;
+    // A key held down repeats; one that has neither repeated nor been let go for this long was let go where the
+    // program did not see it (a window closed under it, another program took the keyboard).
+    static constexpr int HeldWithoutRepeatMs = 1000;
 
     // Watches every key of the application for as long as it lives.
     explicit TEndKeyGuard(TGameEngine& game);
@@ -37,13 +40,16 @@ private:
     void GameOver(const TGameSummary& summary) override;
     // Notes a key going down or up.
     void Track(const QEvent& event);
+    // Forgets the keys that were let go unseen.
+    void ForgetStaleKeys(TMs now);
     // Ends the guard, runs what waited for quiet, and arms the timer for whichever comes next.
     void Review();
     void Tick(TObject* Sender);
 
     TGameEngine& FGame;
-    // The keys down now, by their scan code (or key code where the platform gives none).
-    std::set<quint32> FHeld;
+    // The keys down now, by their scan code (or key code where the platform gives none), and when each last
+    // went down or repeated.
+    std::map<quint32, TMs> FHeld;
     std::optional<TMs> FLastKeyAt;
     bool FGuarding = false;
     std::optional<TMs> FOpenedAt;

@@ -2,7 +2,9 @@
 // every key is up, and what waits for the keys runs once they are quiet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <vector>
@@ -24,6 +26,16 @@ protected:
 
     void Press(Qt::Key key, QWidget* to = nullptr) { QTest::keyPress(to ? to : &name, key); }
     void Release(Qt::Key key) { QTest::keyRelease(&name, key); }
+    // Keeps a key down for the time, repeating as a held key does.
+    void Hold(Qt::Key key, int64_t ms, QWidget* to = nullptr)
+    {
+        constexpr int64_t RepeatMs = 40;
+        for (int64_t held = 0; held < ms; held += RepeatMs) {
+            Wait(RepeatMs);
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(to ? to : &name, &repeat);
+        }
+    }
     void Type(Qt::Key key) { QTest::keyClick(&name, key); }
     // The first window of the end opens, as the name prompt does.
     void Open() { dialog.show(); }
@@ -52,13 +64,13 @@ TEST_F(EndKeyGuardTest, KeysAroundTheEndNeverReachTheFirstWindow)
     name.setText(QStringLiteral("без имени"));
     Wait(800);
     Press(Qt::Key_7, &board); // held from 0.2 s before the end, on the board ...
-    Wait(200);
+    Hold(Qt::Key_7, 200, &board);
     EndAGame(game);
     EXPECT_TRUE(guard.Guarding());
-    Wait(300);
+    Hold(Qt::Key_7, 300);
     Type(Qt::Key_8); // ... a key 0.3 s after it ...
     Open();
-    Wait(TEndKeyGuard::GuardAfterOpeningMs + 500);
+    Hold(Qt::Key_7, TEndKeyGuard::GuardAfterOpeningMs + 500);
     Type(Qt::Key_9);
     EXPECT_TRUE(guard.Guarding()) << "a second after the window opened, while a key is still down";
     Release(Qt::Key_7); // ... let go late
@@ -66,6 +78,21 @@ TEST_F(EndKeyGuardTest, KeysAroundTheEndNeverReachTheFirstWindow)
     EXPECT_EQ(name.text(), QStringLiteral("без имени")) << "no key reached the window";
     Type(Qt::Key_A);
     EXPECT_EQ(name.text(), QStringLiteral("без имениa")) << "a key after that works at once";
+}
+
+// A key let go where the program did not see it (a window closed under it) is down no longer once it stops
+// repeating.
+TEST_F(EndKeyGuardTest, AKeyLetGoUnseenHoldsTheGuardNoLonger)
+{
+    Press(Qt::Key_Escape, &board);
+    EndAGame(game);
+    Open();
+    Wait(TEndKeyGuard::HeldWithoutRepeatMs - 1);
+    EXPECT_TRUE(guard.Guarding());
+    Wait(1);
+    EXPECT_FALSE(guard.Guarding());
+    Type(Qt::Key_8);
+    EXPECT_EQ(name.text(), QStringLiteral("без имени8"));
 }
 
 TEST_F(EndKeyGuardTest, TheGuardLastsASecondFromTheWindowsOpening)
@@ -114,11 +141,13 @@ TEST_F(EndKeyGuardTest, WhatWaitsForTheKeysRunsOnceTheyAreQuiet)
     ran.clear();
     Press(Qt::Key_6);
     guard.AfterLastKey(note);
-    Wait(5000);
+    Hold(Qt::Key_6, 5000);
     EXPECT_TRUE(ran.empty()) << "not while a key is down";
     Release(Qt::Key_6);
+    Wait(TEndKeyGuard::QuietMs - 1);
+    EXPECT_TRUE(ran.empty()) << "each repeat cuts speech as a press does";
     Wait(1);
-    EXPECT_EQ(ran.size(), 1u) << "a key held long is quiet once let go: only a press cuts speech";
+    EXPECT_EQ(ran.size(), 1u);
 }
 
 TEST_F(EndKeyGuardTest, ANewGameEndsTheGuard)
