@@ -2,10 +2,12 @@
 #include "tests/e2e/screen_reader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 #include "tests/support/c_locale.h"
 
@@ -70,8 +72,21 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus, const QString& lo
     FOrca.setProcessEnvironment(env);
     FOrca.setStandardInputFile(QProcess::nullDevice());
     FOrca.setStandardOutputFile(QProcess::nullDevice());
-    FOrca.start(QStringLiteral("script"), {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("-c"),
-                                           QStringLiteral("exec orca --debug-file=/dev/tty"), FLog});
+    const QStringList script{QStringLiteral("script"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("-c"),
+                             QStringLiteral("exec orca --debug-file=/dev/tty"), FLog};
+    // Orca starts once per user, and looks for another among the processes it can see: as root, it sees only
+    // those of a process namespace of its own, so that suites that run at once each have their Orca. A shell
+    // waits in the namespace's first place, where it takes in the speech server as it leaves Orca; the whole
+    // namespace goes when the unshare program does.
+    FOwnProcesses = ::geteuid() == 0 && QFileInfo::exists(QStringLiteral("/usr/bin/unshare"));
+    if (FOwnProcesses)
+        FOrca.start(QStringLiteral("/usr/bin/unshare"),
+                    QStringList{QStringLiteral("--pid"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"),
+                                QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("\"$@\"; true"),
+                                QStringLiteral("sh")} +
+                        script);
+    else
+        FOrca.start(script.first(), script.mid(1));
     if (!FOrca.waitForStarted(WaitLimitMs))
         return;
     QProcess ready;
@@ -119,6 +134,14 @@ void ScreenReader::Stop()
     // Orca runs for one user once: the next test's Orca starts only when this one has really gone, so Orca itself
     // is ended and waited for, not only the terminal that runs it.
     const QList<pid_t> orca = ChildrenOf(FOrca.processId());
+    if (FOwnProcesses) {
+        // Its namespace's first process is killed as unshare goes, and every process of the namespace with it;
+        // unshare itself leaves a polite signal to its child, which waits for it.
+        FOrca.kill();
+        FOrca.waitForFinished(WaitLimitMs);
+        WaitUntil([&] { return Gone(orca); });
+        return;
+    }
     for (const pid_t pid : orca)
         ::kill(pid, SIGTERM);
     if (WaitUntil([&] { return Gone(orca); }) < 0)

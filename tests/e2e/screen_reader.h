@@ -46,4 +46,6 @@ private:
     QProcess FOrca;
     QString FLog;
     bool FReady = false;
+    // Orca runs in a process namespace of its own.
+    bool FOwnProcesses = false;
 };

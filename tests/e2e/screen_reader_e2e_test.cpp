@@ -242,6 +242,8 @@ protected:
 TEST_F(ScreenReaderGame, OrcaSpeaksEveryEventOfAGamePlayedByKeys)
 {
     Start({QStringLiteral("--level"), QString::number(StartLevel)});
+    if (HasFatalFailure() || IsSkipped())
+        return;
     const FirstRow first = WaitForFirstRow();
     ASSERT_TRUE(Hears("a new row", Launched, Pattern(Speaks.NewRow).arg(first.Target).arg(1), WaitLimitMs));
     int wrong = 0;
@@ -306,6 +308,8 @@ protected:
 TEST_F(ScreenReaderGameInEnglish, OrcaSpeaksTheGameInEnglish)
 {
     Start({QStringLiteral("--level"), QString::number(StartLevel)});
+    if (HasFatalFailure() || IsSkipped())
+        return;
     ASSERT_TRUE(Hears("a new row", Launched, Pattern(Speaks.NewRow).arg(QStringLiteral("\\d+")).arg(1), WaitLimitMs));
     // Level 18's targets have five to seven ones, so the lowest bit alone never solves the row.
     ASSERT_TRUE(Hears("a bit", Key(QStringLiteral("8")),
@@ -328,6 +332,8 @@ protected:
 TEST_P(ScreenReaderEnd, TheEndOfARecordGameAsAStudentHearsIt)
 {
     Start({}, {"  900 Ann", "  -99 x"});
+    if (HasFatalFailure() || IsSkipped())
+        return;
     const FirstRow first = WaitForFirstRow();
     ASSERT_TRUE(Hears("the first row", Launched, Pattern(Speaks.NewRow).arg(first.Target).arg(1), WaitLimitMs));
     int wrong = 0;
