@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/language.h"
+#include "app/records_keeper.h"
 #include "core/errors.h"
 #include "core/fault_points.h"
 #include "ui/scaled_pictures.h"
@@ -22,6 +23,18 @@ QString ResultPictureName()
 }
 
 } // namespace
+
+QString ResultReading(int32_t score, const TResultOutcome* outcome)
+{
+    // Whole sentences, so that a translation may order their parts as its language does.
+    if (!outcome)
+        return TEndGameForm::tr("Ваш результат: %1").arg(score);
+    if (outcome->Place)
+        return TEndGameForm::tr("Ваш результат: %1. Результат записан: %2-е место").arg(score).arg(*outcome->Place);
+    if (outcome->NotKept)
+        return TEndGameForm::tr("Ваш результат: %1. Результат не записан").arg(score);
+    return TEndGameForm::tr("Ваш результат: %1, в таблицу рекордов не вошёл").arg(score);
+}
 
 TEndGameForm::TEndGameForm(QWidget* parent) : TForm(parent)
 {
@@ -52,7 +65,12 @@ void TEndGameForm::ShowPicture()
         ResultPicture->resize(picture.deviceIndependentSize().toSize());
 }
 
-void TEndGameForm::SetScore(int32_t score) { ResultLabel->setText(QString::number(score)); }
+void TEndGameForm::SetScore(int32_t score, const TResultOutcome* outcome)
+{
+    ResultLabel->setText(QString::number(score));
+    // Orca reads a dialog's description as it opens, and a loose label of fewer than three words not at all.
+    setAccessibleDescription(ResultReading(score, outcome));
+}
 
 int TEndGameForm::ShowAndWait() { return ShowModal(*this); }
 

@@ -7,6 +7,11 @@
 #include "ui_endgame_form.h"
 
 class QShowEvent;
+struct TResultOutcome;
+
+// What a screen reader says of the result as the dialog opens: the score, and for a game that entered the table,
+// where its result went ("Ваш результат: 770. Результат записан: 3-е место").
+QString ResultReading(int32_t score, const TResultOutcome* outcome = nullptr);
 
 // Only NewBtn gives 1; FinishBtn, Escape and the close box all give 2.
 class TEndGameForm : public TForm, public Ui::TEndGameForm {
@@ -14,8 +19,9 @@ class TEndGameForm : public TForm, public Ui::TEndGameForm {
 public:
     explicit TEndGameForm(QWidget* parent = nullptr);
 
-    // Writes the score into ResultLabel, where it stays until the next game's end.
-    void SetScore(int32_t score);
+    // Writes the score into ResultLabel, where it stays until the next game's end, and has it read as the
+    // dialog opens, with what became of it in the table when the game entered one.
+    void SetScore(int32_t score, const TResultOutcome* outcome = nullptr);
     // Shows the dialog modally through the game's modal runner and returns the player's choice.
     int ShowAndWait();
 

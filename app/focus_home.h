@@ -1,5 +1,5 @@
 // Focus comes home: when any dialog of the program closes, its secondary windows and message boxes alike, the
-// main window is made active again, which then tells a screen reader the selected row.
+// main window is made active again, and a screen reader says its short name.
 #pragma once
 
 #include <QObject>

@@ -17,7 +17,7 @@ QString CaptionWithVersion(const QString& caption, const QString& executable)
 }
 
 TGameCaption::TGameCaption(TGameEngine& game, QWidget& window, QLabel& level, QLabel& score)
-    : FGame(game), FWindow(window), FLevel(level), FScore(score), FPlain(window.windowTitle())
+    : FGame(game), FWindow(window), FLevel(level), FScore(score), FShort(window.windowTitle()), FPlain(FShort)
 {
     FGame.Subscribe(*this, TSubscriberRank::Caption);
 }
@@ -26,8 +26,8 @@ TGameCaption::~TGameCaption() { FGame.Unsubscribe(*this); }
 
 void TGameCaption::ShowVersion(const QString& executable)
 {
-    FPlain = CaptionWithVersion(FPlain, executable);
-    FWindow.setWindowTitle(FPlain + Suffix());
+    FPlain = CaptionWithVersion(FShort, executable);
+    PlayChanged();
 }
 
 QString TGameCaption::Suffix() const
@@ -45,7 +45,12 @@ QString TGameCaption::Suffix() const
     return suffix;
 }
 
-void TGameCaption::PlayChanged() { FWindow.setWindowTitle(FPlain + Suffix()); }
+void TGameCaption::PlayChanged()
+{
+    FWindow.setWindowTitle(FPlain + Suffix());
+    // A screen reader says the window's name each time the player comes back to it: the version stays unsaid.
+    FWindow.setAccessibleName(FShort + Suffix());
+}
 
 void TGameCaption::LevelChanged(int32_t level)
 {

@@ -33,6 +33,8 @@ private:
     QWidget& FWindow;
     QLabel& FLevel;
     QLabel& FScore;
+    // The layout's caption, and the caption with its version, before what the game adds to either.
+    QString FShort;
     QString FPlain;
 };
 

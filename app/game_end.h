@@ -7,13 +7,16 @@
 #include "core/posted_call.h"
 #include "engine/game_engine.h"
 
+class TEndKeyGuard;
 class TRecordsKeeper;
 class TWindows;
 
 class TGameEnd : private TGameSubscriber {
 public:
-    // `finish` closes the program when the player chooses to finish.
-    TGameEnd(TGameEngine& game, TRecordsKeeper& keeper, TWindows& windows, std::function<void()> finish);
+    // `finish` closes the program when the player chooses to finish. The first window waits until the keys the
+    // player was typing for the board are quiet.
+    TGameEnd(TGameEngine& game, TRecordsKeeper& keeper, TWindows& windows, TEndKeyGuard& keys,
+             std::function<void()> finish);
     ~TGameEnd();
     TGameEnd(const TGameEnd&) = delete;
     TGameEnd& operator=(const TGameEnd&) = delete;
@@ -30,6 +33,7 @@ private:
     TGameEngine& FGame;
     TRecordsKeeper& FKeeper;
     TWindows& FWindows;
+    TEndKeyGuard& FKeys;
     std::function<void()> FFinish;
     TPostedCall FRun;
     bool FRunning = false;

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/fault_points.h"
+#include "ui/readable_lines.h"
 #include "ui/scaled_pictures.h"
 #include "ui/screen_fit.h"
 #include "view/cover_texts.h"
@@ -33,12 +34,12 @@ THelpForm::THelpForm(QWidget* parent, const QString& picture) : TForm(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setupUi(this);
     ShowPicturesWhenShown(*this, [this, picture] { ShowPicture(*RulesPicture, picture, devicePixelRatio()); });
-    // A screen reader gets the rules with the picture, as a sighted player reads them beside it. The window
-    // tells the rules and then the keys as the pause cover lists them; the text labels the picture, so that
-    // the window is read once, from its description, and not once more from its loose labels.
-    RulesPicture->setAccessibleDescription(RulesLabel->text());
-    RulesLabel->setBuddy(RulesPicture);
-    setAccessibleDescription(tr("%1 Клавиши: %2").arg(RulesLabel->text(), CoverTexts::Keys()));
+    // A screen reader reads the rules line by line, then the keys as the pause cover lists them; the window
+    // tells how to get there, as OK keeps the focus.
+    QStringList keys{tr("Клавиши:")};
+    keys << CoverTexts::KeyLines();
+    new TReadableLines(*RulesLabel, tr("Правила игры"), keys);
+    setAccessibleDescription(tr("Tab — правила по строкам"));
     connect(OKButton, &QPushButton::clicked, this, [this] { Guarded([this] { OKButtonClick(); }); });
 }
 

@@ -74,7 +74,7 @@ QImage LoadBitmapResource(const QString& name, qreal ratio, const TPicturePrefet
 
 TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePrefetch* prefetch, QWidget* parent)
     : QWidget(parent), FGame(options, TheClock().Now()), FWindows(FGame, *this, FKeeper),
-      FEnd(FGame, FKeeper, FWindows, [this] {
+      FEnd(FGame, FKeeper, FWindows, FKeys, [this] {
           FFinishing = true;
           close();
       })
@@ -95,7 +95,7 @@ TMainForm::TMainForm(const TGameOptions& options, TLook look, const TPicturePref
         QList<QWidget*>{LevelLabel, ScoreLabel});
     FBoard->OnCoverClick = [this](bool onLink) { CoverClick(onLink); };
     FBoard->SetLook(look);
-    FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); });
+    FAnnouncer = std::make_unique<TAnnouncer>(*this, FGame, [this] { return FBoard->SelectedRow(); }, &FKeys);
     FCaption = std::make_unique<TGameCaption>(FGame, *this, *LevelLabel, *ScoreLabel);
     new TPixelRatioWatcher(*this, [this] {
         LoadPictures();
@@ -302,14 +302,6 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         KeepInsideScreen(*this);
     QWidget::showEvent(event);
-}
-
-bool TMainForm::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate && FBoard)
-        Guarded([this] { FBoard->TellFocus(); });
-    return handled;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@
 #include "app/windows.h"
 #include "engine/game_engine.h"
 #include "ui_main_form.h"
+#include "view/end_key_guard.h"
 #include "view/look.h"
 
 class TAnnouncer;
@@ -74,9 +75,6 @@ protected:
     void changeEvent(QEvent* event) override;
     // The window stands at its place while it fits the screen there.
     void showEvent(QShowEvent* event) override;
-    // Each time the window is active again (a window or message box closed), a screen reader is told where
-    // the player is: the selected row.
-    bool event(QEvent* event) override;
 
 private:
 
@@ -92,6 +90,7 @@ private:
 
 
     TGameEngine FGame;
+    TEndKeyGuard FKeys{FGame};
     std::unique_ptr<TBoardView> FBoard;
     std::function<void(TLook)> FRememberLook;
     std::unique_ptr<TAnnouncer> FAnnouncer;

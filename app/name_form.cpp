@@ -2,6 +2,7 @@
 #include "app/name_form.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "app/name_spelling.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int ScreenLeft = 411;
 constexpr int ScreenTop = 275;
+
+// Selects the whole text without telling a screen reader: told while the dialog is still hidden, it read the name
+// once for the selection and once more as the dialog opened.
+void SelectAllQuietly(QLineEdit& edit)
+{
+    QObject* control = nullptr;
+    for (QObject* child : edit.children())
+        if (child->inherits("QWidgetLineControl"))
+            control = child;
+    const QSignalBlocker quiet(control);
+    edit.selectAll();
+}
 
 } // namespace
 
@@ -49,7 +62,7 @@ std::string TNameForm::AskName()
         if (const std::optional<QString> name = recall())
             NameEdit->setText(*name);
     // Typing replaces the name offered, as it is selected when the dialog opens.
-    NameEdit->selectAll();
+    SelectAllQuietly(*NameEdit);
     NameEdit->setFocus();
     ShowModal(*this);
     if (FMemory.Keep)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/level_table.h"
+#include "app/spoken_value.h"
 #include "core/errors.h"
 #include "ui/accessible_roles.h"
 
@@ -66,6 +67,7 @@ TNewGameForm::TNewGameForm(QWidget* parent) : TForm(parent)
     LevelInfoLabel->ensurePolished();
     TableNoteLabel->ensurePolished();
     ShowLevelMeaning();
+    SpeakValueMeaning(*LevelSpin, LevelMeaning);
     connect(LevelSpin, &QSpinBox::valueChanged, this, [this] { Guarded([this] { ShowLevelMeaning(); }); });
     connect(RecordRadio, &QRadioButton::toggled, this, [this] { Guarded([this] { LayOut(); }); });
     connect(StartBtn, &QPushButton::clicked, this, [this] { Guarded([this] { done(mrOk); }); });

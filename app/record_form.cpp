@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <utility>
 
 #include "records/codepage.h"
 #include "ui/scaled_pictures.h"
@@ -30,6 +31,8 @@ QString ShownTable(const TRecordLines& lines)
 TRecordForm::TRecordForm(TRecordsKeeper& keeper, QWidget* parent) : TForm(parent), FKeeper(keeper)
 {
     setupUi(this);
+    // The table is read line by line, and is the window's one control, so it has the focus as the window opens.
+    FLines = new TReadableLines(*RecordLabel, tr("Таблица рекордов"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -49,6 +52,9 @@ void TRecordForm::ShowRecords(std::function<void()> shown)
         RecordLabel->adjustSize();
         const int32_t best = FBestScoreSource ? FBestScoreSource() : 0;
         ThisLabel->setText(tr("Ваш рекорд: %1").arg(best));
+        // Beside a table of every run, the words say whose best this is.
+        ThisLabel->setAccessibleName(tr("Ваш лучший счёт в этом запуске: %1").arg(best));
+        FLines->SetCurrent(std::exchange(FNextCurrent, std::nullopt).value_or(1) - 1);
         if (!isVisible())
             CentreOnScreen();
         ShowAndRaise();

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/records_keeper.h"
 #include "ui/form.h"
+#include "ui/readable_lines.h"
 #include "ui_record_form.h"
 
 class TRecordForm : public TForm, public Ui::TRecordForm {
@@ -19,10 +21,15 @@ public:
     // Where the run's best score comes from; with none it reads 0.
     void SetBestScoreSource(std::function<int32_t()> source) { FBestScoreSource = std::move(source); }
     TRecordsKeeper& Keeper() { return FKeeper; }
+    // The next showing starts a screen reader on this line of the table (1 for the best), the place a result of
+    // this run took; later showings start on the first.
+    void StartNextShowingAt(int32_t place) { FNextCurrent = place; }
 
 private:
     void CentreOnScreen();
 
     TRecordsKeeper& FKeeper;
     std::function<int32_t()> FBestScoreSource;
+    TReadableLines* FLines;
+    std::optional<int32_t> FNextCurrent;
 };

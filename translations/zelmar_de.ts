@@ -374,6 +374,14 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
         <source>Игра окончена, счёт %1</source>
         <translation>Spiel vorbei, Punkte %1</translation>
     </message>
+    <message>
+        <source>%1 включён, лишний, минус %2, счёт %3</source>
+        <translation>%1 an, zu viel, minus %2, Punkte %3</translation>
+    </message>
+    <message>
+        <source>%1, осталось одно место</source>
+        <translation>%1, noch ein Platz frei</translation>
+    </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
@@ -405,10 +413,6 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
 <context>
     <name>TEndGameForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Играть ещё раз</source>
         <translation>Noch einmal spielen</translation>
     </message>
@@ -423,6 +427,26 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
     <message>
         <source>Ваш счёт</source>
         <translation>Ihre Punkte</translation>
+    </message>
+    <message>
+        <source>Ваш результат</source>
+        <translation>Ihre Punkte</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1</source>
+        <translation>Ihre Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат записан: %2-е место</source>
+        <translation>Ihre Punkte: %1. Ergebnis gespeichert: Platz %2</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат не записан</source>
+        <translation>Ihre Punkte: %1. Ergebnis nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1, в таблицу рекордов не вошёл</source>
+        <translation>Ihre Punkte: %1, nicht in der Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -444,8 +468,12 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
         <translation>Bild zu den Spielregeln</translation>
     </message>
     <message>
-        <source>%1 Клавиши: %2</source>
-        <translation>%1 Tasten: %2</translation>
+        <source>Клавиши:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>Tab — правила по строкам</source>
+        <translation>Tab — die Regeln Zeile für Zeile</translation>
     </message>
 </context>
 <context>
@@ -851,10 +879,6 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
 <context>
     <name>TRecordForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Ваш рекорд: 0</source>
         <translation>Ihr Bestwert: 0</translation>
     </message>
@@ -873,6 +897,14 @@ Exit-Status: 0 Erfolg, 1 kein Zugriff auf die Anzeige, 2 falscher Aufruf,
     <message>
         <source>Ваш рекорд: %1</source>
         <translation>Ihr Bestwert: %1</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Ваш лучший счёт в этом запуске: %1</source>
+        <translation>Ihr Bestwert in diesem Lauf: %1</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,14 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
         <source>Игра окончена, счёт %1</source>
         <translation>Game over, score %1</translation>
     </message>
+    <message>
+        <source>%1 включён, лишний, минус %2, счёт %3</source>
+        <translation>%1 on, not in the number, minus %2, score %3</translation>
+    </message>
+    <message>
+        <source>%1, осталось одно место</source>
+        <translation>%1, one place left</translation>
+    </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
@@ -405,10 +413,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
 <context>
     <name>TEndGameForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Играть ещё раз</source>
         <translation>Play again</translation>
     </message>
@@ -423,6 +427,26 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
     <message>
         <source>Ваш счёт</source>
         <translation>Your score</translation>
+    </message>
+    <message>
+        <source>Ваш результат</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1</source>
+        <translation>Your result: %1</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат записан: %2-е место</source>
+        <translation>Your result: %1. Result saved: place %2</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат не записан</source>
+        <translation>Your result: %1. Result not saved</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1, в таблицу рекордов не вошёл</source>
+        <translation>Your result: %1, not in the record table</translation>
     </message>
 </context>
 <context>
@@ -444,8 +468,12 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
         <translation>Picture for the rules of the game</translation>
     </message>
     <message>
-        <source>%1 Клавиши: %2</source>
-        <translation>%1 Keys: %2</translation>
+        <source>Клавиши:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Tab — правила по строкам</source>
+        <translation>Tab — the rules line by line</translation>
     </message>
 </context>
 <context>
@@ -851,10 +879,6 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
 <context>
     <name>TRecordForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Ваш рекорд: 0</source>
         <translation>Your best: 0</translation>
     </message>
@@ -873,6 +897,14 @@ Exit status: 0 success, 1 no access to the display, 2 wrong usage,
     <message>
         <source>Ваш рекорд: %1</source>
         <translation>Your best: %1</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Best results</translation>
+    </message>
+    <message>
+        <source>Ваш лучший счёт в этом запуске: %1</source>
+        <translation>Your best score in this run: %1</translation>
     </message>
 </context>
 <context>

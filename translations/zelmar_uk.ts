@@ -375,6 +375,14 @@
         <source>Игра окончена, счёт %1</source>
         <translation>Гру закінчено, рахунок %1</translation>
     </message>
+    <message>
+        <source>%1 включён, лишний, минус %2, счёт %3</source>
+        <translation>%1 увімкнено, зайвий, мінус %2, рахунок %3</translation>
+    </message>
+    <message>
+        <source>%1, осталось одно место</source>
+        <translation>%1, лишилося одне місце</translation>
+    </message>
 </context>
 <context>
     <name>TBoardAccessible</name>
@@ -406,10 +414,6 @@
 <context>
     <name>TEndGameForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Играть ещё раз</source>
         <translation>Грати ще раз</translation>
     </message>
@@ -424,6 +428,26 @@
     <message>
         <source>Ваш счёт</source>
         <translation>Ваш рахунок</translation>
+    </message>
+    <message>
+        <source>Ваш результат</source>
+        <translation>Ваш рахунок</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1</source>
+        <translation>Ваш рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат записан: %2-е место</source>
+        <translation>Ваш рахунок: %1. Результат записано: %2-е місце</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1. Результат не записан</source>
+        <translation>Ваш рахунок: %1. Результат не записано</translation>
+    </message>
+    <message>
+        <source>Ваш результат: %1, в таблицу рекордов не вошёл</source>
+        <translation>Ваш рахунок: %1, до таблиці рекордів не потрапив</translation>
     </message>
 </context>
 <context>
@@ -445,8 +469,12 @@
         <translation>Малюнок до правил гри</translation>
     </message>
     <message>
-        <source>%1 Клавиши: %2</source>
-        <translation>%1 Клавіші: %2</translation>
+        <source>Клавиши:</source>
+        <translation>Клавіші:</translation>
+    </message>
+    <message>
+        <source>Tab — правила по строкам</source>
+        <translation>Tab — правила по рядках</translation>
     </message>
 </context>
 <context>
@@ -855,10 +883,6 @@
 <context>
     <name>TRecordForm</name>
     <message>
-        <source>Zelmar</source>
-        <translation>Zelmar</translation>
-    </message>
-    <message>
         <source>Ваш рекорд: 0</source>
         <translation>Особистий рекорд: 0</translation>
     </message>
@@ -877,6 +901,14 @@
     <message>
         <source>Ваш рекорд: %1</source>
         <translation>Особистий рекорд: %1</translation>
+    </message>
+    <message>
+        <source>Лучшие результаты</source>
+        <translation>Найкращі результати</translation>
+    </message>
+    <message>
+        <source>Ваш лучший счёт в этом запуске: %1</source>
+        <translation>Ваш найкращий рахунок у цьому запуску: %1</translation>
     </message>
 </context>
 <context>

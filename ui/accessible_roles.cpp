@@ -5,7 +5,11 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QLineEdit>
 #include <QRadioButton>
+
+#include "ui/accessible_line_edit.h"
+#include "ui/reader_visibility.h"
 
 namespace {
 
@@ -58,6 +62,8 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TPanel"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    if (className == QLatin1String("QLineEdit"))
+        return new TLineEditAccessible(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QRadioButton") && GroupLabelOf(object))
         return new TGroupedRadioAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QWidget") && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
@@ -71,6 +77,7 @@ void InstallAccessibleRoles()
 {
     static const bool installed = (QAccessible::installFactory(RoleFactory), true);
     (void)installed;
+    TellControlsVisibleWhenShown();
 }
 
 void TieToGroupLabel(QLabel& label, const QList<QRadioButton*>& buttons)

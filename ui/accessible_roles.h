@@ -1,5 +1,6 @@
-// What a screen reader finds for our own widgets: a panel is a pane, a plain top-level widget a frame, and radio
-// buttons may name the label of their group.
+// What a screen reader finds for our own widgets: a panel is a pane, a plain top-level widget a frame, radio
+// buttons may name the label of their group, a line edit reads its whole text, and a window's controls read as
+// visible once it shows.
 #pragma once
 
 #include <QList>

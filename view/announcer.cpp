@@ -1,8 +1,11 @@
 // The phrases, and TAnnouncer reading each event's details from the game.
 #include "view/announcer.h"
 
+#include <utility>
+
 #include "engine/board.h"
 #include "engine/game_engine.h"
+#include "view/end_key_guard.h"
 #include "view/spoken_notices.h"
 
 namespace Phrases {
@@ -20,6 +23,13 @@ QString Toggled(int32_t weight, bool on, int32_t value)
     return phrase.arg(weight).arg(value);
 }
 
+QString WrongOne(int32_t weight, int32_t penalty, int32_t score)
+{
+    return TAnnouncer::tr("%1 включён, лишний, минус %2, счёт %3").arg(weight).arg(penalty).arg(score);
+}
+
+QString WithOnePlaceLeft(const QString& phrase) { return TAnnouncer::tr("%1, осталось одно место").arg(phrase); }
+
 QString Solved(int32_t points, int32_t score, int32_t nextTarget)
 {
     const QString solved = TAnnouncer::tr("Решено, плюс %1, счёт %2").arg(points).arg(score);
@@ -36,8 +46,8 @@ QString GameOver(int32_t score) { return TAnnouncer::tr("Игра окончен
 
 } // namespace Phrases
 
-TAnnouncer::TAnnouncer(QWidget& window, TGameEngine& game, std::function<int32_t()> selectedRow)
-    : FGame(game), FSelectedRow(std::move(selectedRow)), FNotices(new TSpokenNotices(window))
+TAnnouncer::TAnnouncer(QWidget& window, TGameEngine& game, std::function<int32_t()> selectedRow, TEndKeyGuard* keys)
+    : FGame(game), FSelectedRow(std::move(selectedRow)), FKeys(keys), FNotices(new TSpokenNotices(window))
 {
     FGame.Subscribe(*this, TSubscriberRank::Announcer);
 }
@@ -48,8 +58,16 @@ const QString& TAnnouncer::Last() const { return FNotices->Last(); }
 
 void TAnnouncer::Say(const QString& phrase) { FNotices->Say(phrase); }
 
+void TAnnouncer::SayBit(const QString& phrase)
+{
+    // The screen reader stops speaking at each key, so the key after the warning may have cut it.
+    const bool carry = std::exchange(FWarningDue, false) && FGame.RowCount() == BoardRows - 1;
+    Say(carry ? Phrases::WithOnePlaceLeft(phrase) : phrase);
+}
+
 void TAnnouncer::RowArrived(int32_t row)
 {
+    FWarningDue = FGame.RowCount() == BoardRows - 1;
     Say(Phrases::NewRow(FGame.Board().RowTarget[row], FGame.RowCount()));
 }
 
@@ -57,9 +75,14 @@ void TAnnouncer::CellToggled(int32_t row, int32_t bit)
 {
     const TBoard& board = FGame.Board();
     const int32_t value = BitsToNumber(board.RowBits[row]);
-    if (value == board.RowTarget[row])
+    if (value == board.RowTarget[row] || WrongOne(board, row, bit))
         return;
-    Say(Phrases::Toggled(1 << bit, board.RowBits[row][bit] == 1, value));
+    SayBit(Phrases::Toggled(1 << bit, board.RowBits[row][bit] == 1, value));
+}
+
+void TAnnouncer::WrongOneSet(int32_t /*row*/, int32_t bit, int32_t penalty)
+{
+    SayBit(Phrases::WrongOne(1 << bit, penalty, FGame.Score()));
 }
 
 void TAnnouncer::RowSolved(int32_t /*row*/, int32_t points)
@@ -83,4 +106,11 @@ void TAnnouncer::PlayChanged()
     }
 }
 
-void TAnnouncer::GameOver(const TGameSummary& summary) { Say(Phrases::GameOver(summary.Score)); }
+void TAnnouncer::GameOver(const TGameSummary& summary)
+{
+    const QString phrase = Phrases::GameOver(summary.Score);
+    if (FKeys)
+        FKeys->AfterLastKey([this, phrase] { Say(phrase); });
+    else
+        Say(phrase);
+}

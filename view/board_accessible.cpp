@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/accessible_part.h"
 #include "engine/game_engine.h"
 #include "view/board_renderer.h"
 #include "view/cover_texts.h"
@@ -36,19 +37,10 @@ TBoardState StateOf(const QObject* board)
 }
 
 // One row of the board. It has no object of its own; the board's interface owns it.
-class TRowAccessible : public QAccessibleInterface {
+class TRowAccessible : public TAccessiblePart {
 public:
-    TRowAccessible(TPaintBox* board, int32_t row) : FBoard(board), FRow(row) {}
+    TRowAccessible(TPaintBox* board, int32_t row) : TAccessiblePart(board), FBoard(board), FRow(row) {}
 
-    bool isValid() const override { return !FBoard.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FBoard ? FBoard->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBoard.data()); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QString text(QAccessible::Text t) const override

@@ -110,11 +110,11 @@ bool TBoardView::BoardKey(const TKeyMeaning& key)
     if (key.Command != TKeyCommand::ToggleBit && key.Command != TKeyCommand::SelectAbove &&
         key.Command != TKeyCommand::SelectBelow)
         return false;
-    const int32_t selected = SelectedRow();
     if (FKeyboard.BoardKey(FGame, key, TheClock().Now()))
         DrawBoard();
-    // The player moved to another row: a screen reader reads it.
-    if (SelectedRow() != selected)
+    // An arrow reads the selected row, the one it moved to or the one it stayed on at the top or the bottom:
+    // coming back to the window says only its name.
+    if (key.Command != TKeyCommand::ToggleBit)
         TellFocus();
     return true;
 }

@@ -5,32 +5,24 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "core/accessible_part.h"
+
 namespace {
 
 // Far more than a screen reader has left to read at any moment.
 constexpr std::size_t KeptNotices = 16;
 
 // One notice: no object of its own; it says its words and nothing else.
-class TNoticeAccessible : public QAccessibleInterface {
+class TNoticeAccessible : public TAccessiblePart {
 public:
-    TNoticeAccessible(TSpokenNotices* notices, QString text) : FNotices(notices), FText(std::move(text)) {}
+    TNoticeAccessible(TSpokenNotices* notices, QString text) : TAccessiblePart(notices), FText(std::move(text)) {}
 
-    bool isValid() const override { return !FNotices.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FNotices ? FNotices->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FNotices.data()); }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? FText : QString(); }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<TSpokenNotices> FNotices;
     QString FText;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -82,6 +83,11 @@ public:
     }
     // What the announcer said since the last call.
     QStringList TakeNotices() { return std::exchange(Notices(), {}); }
+    static QStringList& Notices()
+    {
+        static QStringList said;
+        return said;
+    }
 
 private:
     static std::vector<Heard>& Log()
@@ -98,11 +104,6 @@ private:
         if (type != QAccessible::NameChanged && type != QAccessible::Focus && type != QAccessible::StateChanged)
             return;
         Log().push_back({type, about ? about->text(QAccessible::Name) : QString()});
-    }
-    static QStringList& Notices()
-    {
-        static QStringList said;
-        return said;
     }
     QAccessible::UpdateHandler Previous = nullptr;
 };
@@ -175,20 +176,30 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName)
     TRecordForm records(form->Keeper());
     for (QLabel* label : {records.ThisLabel, records.HeadingLabel, records.RecordsPicture})
         EXPECT_FALSE(Name(label).isEmpty()) << label->objectName().toStdString();
-    records.RecordLabel->setText(QStringLiteral(" 900 Класс"));
-    EXPECT_EQ(Name(records.RecordLabel), QStringLiteral(" 900 Класс")) << "the table is read as it is shown";
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(records.RecordLabel)->text(QAccessible::Description).isEmpty());
+    records.RecordLabel->setText(QStringLiteral(" 900 Класс\r\n 850 Ещё один"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(records.RecordLabel);
+    EXPECT_EQ(table->role(), QAccessible::List) << "the table is read line by line";
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Таблица рекордов"));
+    ASSERT_EQ(table->childCount(), 2);
+    EXPECT_EQ(table->child(1)->text(QAccessible::Name), QStringLiteral("850 Ещё один")) << "each line as it is shown";
+    EXPECT_FALSE(table->text(QAccessible::Description).isEmpty());
 
     THelpForm rules;
     EXPECT_EQ(Name(rules.OKButton), QStringLiteral("OK"));
     EXPECT_FALSE(Name(rules.RulesPicture).isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rules.RulesPicture)->text(QAccessible::Description), rules.RulesLabel->text())
-        << "the picture carries the rules' text";
-    const QString told = QAccessible::queryAccessibleInterface(&rules)->text(QAccessible::Description);
-    EXPECT_TRUE(told.startsWith(rules.RulesLabel->text())) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(CoverTexts::Keys())) << "the keys, in the pause cover's words: " << told.toStdString();
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(rules.RulesLabel)->relations().isEmpty())
-        << "the text labels the picture, so the window is read from its description only";
+    QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(rules.RulesLabel);
+    EXPECT_EQ(lines->role(), QAccessible::List);
+    EXPECT_EQ(lines->text(QAccessible::Name), QStringLiteral("Правила игры"));
+    QStringList read;
+    for (int i = 0; i < lines->childCount(); ++i)
+        read << lines->child(i)->text(QAccessible::Name);
+    const QStringList keys = QStringList{QStringLiteral("Клавиши:")} + CoverTexts::KeyLines();
+    ASSERT_GT(read.size(), keys.size());
+    EXPECT_EQ(read.mid(read.size() - keys.size()), keys) << "the keys at the end, as the pause cover lists them";
+    EXPECT_EQ(read.mid(0, read.size() - keys.size()).join(QLatin1Char(' ')), rules.RulesLabel->text())
+        << "the rules' lines, the whole text";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&rules)->text(QAccessible::Description),
+              QStringLiteral("Tab — правила по строкам")) << "the window tells the way to the lines, not the whole text";
 
     TNewGameForm newGame;
     QAccessibleInterface* kindLabel = QAccessible::queryAccessibleInterface(newGame.KindLabel);
@@ -304,7 +315,8 @@ TEST_F(AccessibilityTest, MovingTheSelectionMovesTheFocus)
     Key(Qt::Key_Up);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}));
     Key(Qt::Key_Up);
-    EXPECT_EQ(listener.Take(), std::vector<Heard>{}) << "at the top the selection stays, and so does the focus";
+    EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}))
+        << "at the top the selection stays, and the arrow reads it again";
     Key(Qt::Key_Down);
     EXPECT_EQ(listener.Take(), (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 0)}}));
 }
@@ -343,6 +355,50 @@ TEST_F(AccessibilityTest, TheBoardTellsAPauseAndTheEndAndTheLabelsDescribeThem)
               QStringLiteral("Игра окончена"));
 }
 
+// Orca joins the runs of a text's attributes to split it by language: one run for the whole text, or it drops the
+// last letter. The edit of a spin box leaves its text to the spin box, which reads it once.
+TEST_F(AccessibilityTest, AnEditReadsItsWholeText)
+{
+    TNameForm name;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(name.NameEdit)->textInterface();
+    ASSERT_TRUE(text);
+    int start = -1;
+    int end = -1;
+    text->attributes(3, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 9));
+    EXPECT_EQ(text->text(start, end), QStringLiteral("без имени"));
+    name.NameEdit->selectAll();
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 9));
+
+    TNewGameForm newGame;
+    QWidget* spinEdit = newGame.LevelSpin->findChild<QLineEdit*>();
+    ASSERT_TRUE(spinEdit);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(spinEdit)->textInterface());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(newGame.LevelSpin)->textInterface());
+}
+
+// The level's meaning is said after each change of the level the player makes, and not when Enter leaves it.
+TEST_F(AccessibilityTest, TheLevelsMeaningIsSaidAsItChanges)
+{
+    form->show();
+    TNewGameForm& newGame = form->Windows().NewGame();
+    newGame.show();
+    newGame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&newGame, 60000));
+    newGame.LevelSpin->setFocus();
+    ASSERT_TRUE(newGame.LevelSpin->hasFocus());
+    Listener listener;
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Up);
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.Notices().size() >= 2; }, 60000));
+    EXPECT_EQ(listener.TakeNotices(), (QStringList{LevelMeaning(1), LevelMeaning(2)}));
+    QTest::keyClick(newGame.LevelSpin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listener.TakeNotices(), QStringList{}) << "Enter tells the same value again";
+    newGame.hide();
+}
+
 TEST(Phrases, AreShortAndCarryTheirNumbers)
 {
     const struct {
@@ -354,6 +410,8 @@ TEST(Phrases, AreShortAndCarryTheirNumbers)
         {Phrases::NewRow(3, 6), "Новая строка 3, занято 6 из 6"},
         {Phrases::Toggled(32, true, 40), "32 включён, введено 40"},
         {Phrases::Toggled(1, false, 0), "1 выключен, введено 0"},
+        {Phrases::WrongOne(2, 50, 50), "2 включён, лишний, минус 50, счёт 50"},
+        {Phrases::WithOnePlaceLeft(Phrases::Toggled(4, true, 5)), "4 включён, введено 5, осталось одно место"},
         {Phrases::Solved(110, 1230), "Решено, плюс 110, счёт 1230"},
         {Phrases::Solved(100, 50, 64), "Решено, плюс 100, счёт 50, дальше 64"},
         {Phrases::Level(3), "Уровень 3"},
@@ -380,7 +438,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     while (RowTarget[0] & (1 << wrong))
         ++wrong;
     Key(Qt::Key_8 - wrong);
-    heard({Phrases::Toggled(1 << wrong, true, 1 << wrong)}, "a wrong bit");
+    heard({Phrases::WrongOne(1 << wrong, 50, -50)}, "a wrong bit, what it cost and the score");
     Key(Qt::Key_8 - wrong);
     heard({Phrases::Toggled(1 << wrong, false, 0)}, "and off again");
     Spawn();
@@ -408,11 +466,21 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
     world.Clock.Advance(1000);
     heard({Phrases::Level(1), Phrases::NewRow(RowTarget[0], 1)}, "the rise, then the row that comes to the empty board");
 
-    for (int32_t row = 1; row < BoardRows; ++row)
+    for (int32_t row = 1; row < BoardRows - 1; ++row)
         Spawn();
     const QStringList filling = listener.TakeNotices();
-    ASSERT_EQ(filling.size(), BoardRows - 1);
-    EXPECT_EQ(filling[BoardRows - 3], Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
+    ASSERT_EQ(filling.size(), BoardRows - 2);
+    EXPECT_EQ(filling.back(), Phrases::NewRow(RowTarget[BoardRows - 2], BoardRows - 1)) << "one place left";
+    // A key cuts the screen reader's speech: the next bit's phrase says the warning again, and only that one.
+    int32_t spare = 0;
+    while (RowTarget[0] & (1 << spare))
+        ++spare;
+    Key(Qt::Key_8 - spare);
+    heard({Phrases::WithOnePlaceLeft(Phrases::WrongOne(1 << spare, 50, game.Score()))}, "the warning, carried");
+    Key(Qt::Key_8 - spare);
+    heard({Phrases::Toggled(1 << spare, false, 0)}, "once");
+    Spawn();
+    heard({Phrases::NewRow(RowTarget[BoardRows - 1], BoardRows)}, "the board is full");
 
     QStringList beforeTheDialog;
     int32_t score = 0;
@@ -429,7 +497,7 @@ TEST_F(AccessibilityTest, TheAnnouncerSaysEachEventOnce)
 
 // The modal windows and message boxes take the same way home; the offscreen platform does not hand the focus
 // to a dialog that has a parent, so the end-to-end test with Orca shows those.
-TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
+TEST_F(AccessibilityTest, TheFocusComesHomeAndAnArrowReadsTheSelectedRow)
 {
     form->show();
     form->activateWindow();
@@ -463,7 +531,12 @@ TEST_F(AccessibilityTest, TheFocusComesHomeToTheSelectedRowWhenAWindowCloses)
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         std::vector<Heard> focus = listener.TakeRows();
         std::erase_if(focus, [](const Heard& h) { return h.Type != QAccessible::Focus; });
-        EXPECT_EQ(focus, (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}})) << "the selected row, the second";
+        EXPECT_EQ(focus, std::vector<Heard>{}) << "coming back says the window's short name, not the board again";
+        EXPECT_EQ(Name(form.get()), QStringLiteral("Zelmar"));
+        Key(Qt::Key_Up);
+        focus = listener.TakeRows();
+        EXPECT_EQ(focus, (std::vector<Heard>{{QAccessible::Focus, RowName(*form, 1)}}))
+            << "an arrow reads the selected row, the second, which stays at the top";
     }
 }
 

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 #include <random>
 
 #include "engine/random.h"
@@ -19,6 +21,7 @@
 #include "tests/table/table_support.h"
 #include "tests/support/scripted.h"
 #include "tests/app/table_waits.h"
+#include "ui/readable_lines.h"
 
 namespace {
 
@@ -295,6 +298,32 @@ TEST_F(RecordWindow, ShowRecordsFillsBothTextsAndShowsTheWindow)
     EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: -20"));
 }
 
+// A screen reader reads the table a line at a time, from the first, or the next time after a result of this run
+// from the line it took; the run's best is said to be the run's.
+TEST_F(RecordWindow, AScreenReaderReadsTheTableByLinesFromTheRunsResult)
+{
+    Form.SetBestScoreSource([] { return 350; });
+    ShowRecordsAndWait(Form);
+    TReadableLines* lines = ReadableLinesOf(Form.RecordLabel);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->Lines(), DefaultTable().replaceInStrings(QRegularExpression(QStringLiteral("^ +")), QString()));
+    EXPECT_EQ(lines->Current(), 0);
+    EXPECT_EQ(Form.ThisLabel->text(), QStringLiteral("Ваш рекорд: 350")) << "as drawn";
+    EXPECT_EQ(Form.ThisLabel->accessibleName(), QStringLiteral("Ваш лучший счёт в этом запуске: 350"));
+    EXPECT_EQ(Form.RecordLabel->focusPolicy(), Qt::TabFocus) << "the window's one control";
+
+    const struct {
+        std::optional<int32_t> place;
+        int current;
+    } showings[] = {{3, 2}, {std::nullopt, 0}, {10, 9}, {11, 0}};
+    for (const auto& showing : showings) {
+        if (showing.place)
+            Form.StartNextShowingAt(*showing.place);
+        ShowRecordsAndWait(Form);
+        EXPECT_EQ(lines->Current(), showing.current) << showing.place.value_or(0);
+    }
+}
+
 TEST_F(RecordWindow, TheTableShowsOneRecordPerLine)
 {
     ShowRecordsAndWait(Form);
@@ -340,7 +369,7 @@ TEST_F(RecordWindow, TheWindowIsCentredOnTheScreenWhenShownAndStaysPutWhileOpen)
 
 TEST_F(RecordWindow, TheRecordsWindowLayout)
 {
-    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Zelmar"));
+    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Лучшие результаты")) << "a title that says what the window is";
     EXPECT_EQ(Form.size(), QSize(263, 285));
     EXPECT_EQ(Form.minimumSize(), QSize(263, 285));
     EXPECT_EQ(Form.maximumSize(), QSize(263, 285));

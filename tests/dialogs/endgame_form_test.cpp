@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/endgame_form.h"
+#include "app/records_keeper.h"
 #include "tests/support/scripted.h"
 
 namespace {
@@ -111,6 +112,36 @@ TEST(EndGameForm, ScoreIsWrittenInPlainDecimal)
     for (const auto& [score, text] : cases) {
         form.SetScore(score);
         EXPECT_EQ(form.ResultLabel->text(), QString::fromLatin1(text));
+    }
+}
+
+// A screen reader hears the result as the dialog opens: the score, and where a result of the table went. The
+// title says what the window is.
+TEST(EndGameForm, TheDialogSaysTheResultAndWhereItWent)
+{
+    TResultOutcome kept;
+    kept.Ranked = true;
+    kept.Place = 3;
+    TResultOutcome lockedOut;
+    lockedOut.Ranked = true;
+    lockedOut.NotKept = TNotKept::NoLock;
+    const TResultOutcome belowTheTable;
+    const struct {
+        int32_t score;
+        const TResultOutcome* outcome;
+        const char* heard;
+    } cases[] = {
+        {770, nullptr, "Ваш результат: 770"},
+        {770, &kept, "Ваш результат: 770. Результат записан: 3-е место"},
+        {770, &lockedOut, "Ваш результат: 770. Результат не записан"},
+        {-100, &belowTheTable, "Ваш результат: -100, в таблицу рекордов не вошёл"},
+    };
+    TEndGameForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Игра окончена"));
+    for (const auto& c : cases) {
+        form.SetScore(c.score, c.outcome);
+        EXPECT_EQ(form.accessibleDescription(), QString::fromUtf8(c.heard));
+        EXPECT_EQ(form.ResultLabel->text(), QString::number(c.score)) << "the label shows the score alone";
     }
 }
 

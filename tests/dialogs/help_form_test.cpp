@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/help_form.h"
+#include "ui/readable_lines.h"
+#include "view/cover_texts.h"
 
 namespace {
 
@@ -77,16 +79,29 @@ TEST(HelpForm, EscapeClosesIt)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(HelpForm, OnlyOkTakesTheFocus)
+// OK has the focus as the window opens and keeps it on a click; Tab reaches the rules' lines for a screen reader,
+// where the arrows move and Enter still presses OK.
+TEST(HelpForm, OkHasTheFocusAndTabReachesTheRulesLines)
 {
     QWidget game;
     THelpForm form;
     QWidget* focused = OpenFromGame(form, game);
-    QTest::keyClick(focused, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
+    EXPECT_EQ(focused, form.OKButton);
     QTest::mouseClick(form.RulesLabel, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
-    form.hide();
+    QTest::keyClick(form.OKButton, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.RulesLabel);
+    TReadableLines* lines = ReadableLinesOf(form.RulesLabel);
+    ASSERT_TRUE(lines);
+    QTest::keyClick(form.RulesLabel, Qt::Key_Down);
+    EXPECT_EQ(lines->Current(), 1);
+    QTest::keyClick(form.RulesLabel, Qt::Key_End);
+    EXPECT_EQ(lines->Lines().value(lines->Current()), CoverTexts::KeyLines().last());
+    QTest::keyClick(form.RulesLabel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.OKButton) << "and back";
+    QTest::keyClick(form.OKButton, Qt::Key_Tab);
+    QTest::keyClick(form.RulesLabel, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible()) << "Enter presses OK";
 }
 
 // The rules stand beside the game: showing them blocks nothing, and a second press brings the open

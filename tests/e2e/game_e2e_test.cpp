@@ -5,11 +5,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QThread>
 
 #include "records/codepage.h"
 #include "records/record_file.h"
 #include "records/table_store.h"
 #include "tests/e2e/x_session.h"
+#include "view/end_key_guard.h"
 
 namespace {
 
@@ -205,7 +207,7 @@ TEST_F(EndToEnd, PauseKeepsTheTimeLeftUntilTheNextRow)
 
 namespace {
 
-const QString EndDialogCaption = QStringLiteral("^Zelmar$");
+const QString EndDialogCaption = QStringLiteral("^Игра окончена$");
 const QString NamePromptCaption = QStringLiteral("^Таблица рекордов$");
 
 // A table whose only line scores below zero, so that a game left alone still earns a place; and the player's
@@ -224,6 +226,8 @@ protected:
         return GameProcess::ConfigFolder(folder) + QStringLiteral("/Zelmar/Zelmar.conf");
     }
     static inline const QString NameKey = QStringLiteral("Player/Name");
+    // No key reaches the end's first window until a second after it opened, which was before it was found.
+    static void AfterTheEndsKeyGuard() { QThread::msleep(TEndKeyGuard::GuardAfterOpeningMs + 200); }
     TRecordLines Table()
     {
         TRecordLines lines;
@@ -240,6 +244,7 @@ TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
     const qint64 endedAt = game->SinceStart();
     EXPECT_GE(endedAt, 30900);
     EXPECT_LE(endedAt - shownAt, 34000) << "about 31 s after start";
+    AfterTheEndsKeyGuard();
     Key(*prompt, "Return");
     auto dialog = x.WaitForWindow(EndDialogCaption);
     ASSERT_TRUE(dialog) << "then the end dialog";
@@ -260,6 +265,7 @@ TEST_F(EndToEndWithATable, GamesEndWithTheNamePromptPlayAgainAndFinish)
     ASSERT_TRUE(prompt) << "the second game ends too";
     EXPECT_GE(again.elapsed(), 29900) << "rows at 0, 5, ... 25 s; the tick at 30 s finds the board full";
     EXPECT_LE(again.elapsed() - rowSeen, 33000);
+    AfterTheEndsKeyGuard();
     Key(*prompt, "ctrl+a");
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Tester")});
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});

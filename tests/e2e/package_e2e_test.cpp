@@ -243,7 +243,7 @@ TEST_F(Package, TheInstalledGameKeepsTheTableInTheUsersHome)
         const QPoint star = x.Geometry(*main).topLeft() + QPoint(208 + 14, 5 + 15);
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(star.x()),
                                           QString::number(star.y()), QStringLiteral("click"), QStringLiteral("1")});
-        EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Zelmar$"))) << "the records window opens";
+        EXPECT_TRUE(x.WaitForWindow(QStringLiteral("^Лучшие результаты$"))) << "the records window opens";
         const QString table = home.filePath(QStringLiteral("home/.local/share/Zelmar/zelmar.dat"));
         EXPECT_GE(WaitUntil([&] { return QFile::exists(table); }), 0) << "the table is written";
         game.kill();

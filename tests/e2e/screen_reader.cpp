@@ -2,10 +2,12 @@
 #include "tests/e2e/screen_reader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 #include "tests/support/c_locale.h"
 
@@ -46,7 +48,7 @@ bool Gone(const QList<pid_t>& pids)
 
 } // namespace
 
-ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
+ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus, const QString& locale)
 {
     QProcessEnvironment env = bus.Environment(x.Display());
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -54,8 +56,7 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
         QDir().mkpath(folder);
         env.insert(QString::fromLatin1(name), folder);
     }
-    // Orca's own words (the roles it reads, the line that tells another Orca runs) stay those the tests match.
-    UseTheCLocale(env);
+    UseLocale(env, locale);
     Write(FHome.filePath(QStringLiteral("XDG_CONFIG_HOME/speech-dispatcher/speechd.conf")), SpeechSettings);
 
     FWindowManager.setProcessEnvironment(env);
@@ -71,8 +72,21 @@ ScreenReader::ScreenReader(XSession& x, const PrivateBus& bus)
     FOrca.setProcessEnvironment(env);
     FOrca.setStandardInputFile(QProcess::nullDevice());
     FOrca.setStandardOutputFile(QProcess::nullDevice());
-    FOrca.start(QStringLiteral("script"), {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("-c"),
-                                           QStringLiteral("exec orca --debug-file=/dev/tty"), FLog});
+    const QStringList script{QStringLiteral("script"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("-c"),
+                             QStringLiteral("exec orca --debug-file=/dev/tty"), FLog};
+    // Orca starts once per user, and looks for another among the processes it can see: as root, it sees only
+    // those of a process namespace of its own, so that suites that run at once each have their Orca. A shell
+    // waits in the namespace's first place, where it takes in the speech server as it leaves Orca; the whole
+    // namespace goes when the unshare program does.
+    FOwnProcesses = ::geteuid() == 0 && QFileInfo::exists(QStringLiteral("/usr/bin/unshare"));
+    if (FOwnProcesses)
+        FOrca.start(QStringLiteral("/usr/bin/unshare"),
+                    QStringList{QStringLiteral("--pid"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child"),
+                                QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("\"$@\"; true"),
+                                QStringLiteral("sh")} +
+                        script);
+    else
+        FOrca.start(script.first(), script.mid(1));
     if (!FOrca.waitForStarted(WaitLimitMs))
         return;
     QProcess ready;
@@ -99,7 +113,8 @@ ScreenReader::~ScreenReader()
 bool ScreenReader::AnotherOrcaRuns() const
 {
     QFile log(FLog);
-    return log.open(QIODevice::ReadOnly) && log.readAll().contains("Another screen reader process is already running");
+    // The line that says so is in Orca's language; the command it names is the same in every one.
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains("orca --replace");
 }
 
 std::string ScreenReader::Why()
@@ -119,6 +134,14 @@ void ScreenReader::Stop()
     // Orca runs for one user once: the next test's Orca starts only when this one has really gone, so Orca itself
     // is ended and waited for, not only the terminal that runs it.
     const QList<pid_t> orca = ChildrenOf(FOrca.processId());
+    if (FOwnProcesses) {
+        // Its namespace's first process is killed as unshare goes, and every process of the namespace with it;
+        // unshare itself leaves a polite signal to its child, which waits for it.
+        FOrca.kill();
+        FOrca.waitForFinished(WaitLimitMs);
+        WaitUntil([&] { return Gone(orca); });
+        return;
+    }
     for (const pid_t pid : orca)
         ::kill(pid, SIGTERM);
     if (WaitUntil([&] { return Gone(orca); }) < 0)
@@ -138,13 +161,27 @@ std::vector<Spoken> ScreenReader::Said() const
         return {};
     // An utterance of several lines (the records window's table) is taken by its first.
     static const QRegularExpression utterance(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - SPEECH OUTPUT: '(.*)$"));
-    static const QRegularExpression voice(QStringLiteral("'\\s*\\{.*\\}$"));
+    // The voice it was spoken in ends the line, in braces, or in brackets for a flat review's line.
+    static const QRegularExpression voice(QStringLiteral("'\\s*\\[?\\{.*\\}\\]?$"));
     std::vector<Spoken> said;
     for (const QByteArray& line : log.readAll().split('\n'))
         if (const auto m = utterance.match(QString::fromUtf8(line.trimmed())); m.hasMatch())
             said.push_back({QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss.zzz")),
                             m.captured(2).remove(voice)});
     return said;
+}
+
+std::vector<QTime> ScreenReader::Interruptions() const
+{
+    QFile log(FLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression stop(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - DEFAULT: Interrupting presentation"));
+    std::vector<QTime> stops;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (const auto m = stop.match(QString::fromUtf8(line.trimmed())); m.hasMatch())
+            stops.push_back(QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss.zzz")));
+    return stops;
 }
 
 std::optional<Spoken> ScreenReader::WaitFor(const QString& pattern, const QTime& from) const

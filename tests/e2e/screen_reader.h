@@ -18,7 +18,8 @@ struct Spoken {
 
 class ScreenReader {
 public:
-    ScreenReader(XSession& x, const PrivateBus& bus);
+    // Orca speaks, and names the roles it reads, in the language of its locale, as on a student's desktop.
+    ScreenReader(XSession& x, const PrivateBus& bus, const QString& locale);
     ~ScreenReader();
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -30,6 +31,8 @@ public:
     std::string Why();
     // What Orca has spoken so far, in order.
     std::vector<Spoken> Said() const;
+    // When Orca stopped speaking at once, as it does at every key press: what it was saying was cut.
+    std::vector<QTime> Interruptions() const;
     // Waits until Orca says something that matches, at the time or after it.
     std::optional<Spoken> WaitFor(const QString& pattern, const QTime& from) const;
     // All it said, one utterance a line with its time, for a failure's message.
@@ -43,4 +46,6 @@ private:
     QProcess FOrca;
     QString FLog;
     bool FReady = false;
+    // Orca runs in a process namespace of its own.
+    bool FOwnProcesses = false;
 };
