@@ -60,6 +60,9 @@ void TProgressForm::Show(TChartPart& part, const TChartData& data)
     part.Chart->SetData(data);
     part.Model.SetData(data);
     part.Table->setAccessibleName(data.Title);
+    // A screen reader reads the row the table's cursor is on, and ↑ ↓ move it: it starts on the first.
+    if (part.Model.rowCount() > 0)
+        part.Table->setCurrentIndex(part.Model.index(0, 0));
 }
 
 void TProgressForm::showEvent(QShowEvent* event)

@@ -54,6 +54,9 @@ struct Desktop {
     const char* TableLine;
     // The role words of the other language: none may be heard.
     const char* ForeignRoles;
+    // The progress window, and its first table's name.
+    const char* Progress;
+    const char* ProgressTable;
 };
 
 const Desktop Russian{
@@ -81,6 +84,8 @@ const Desktop Russian{
     "^Играть ещё раз нажимаемая кнопка",
     "^%1\\.?$",
     "\\b(push button|dialog|frame|list with|spin button|radio button|status bar|selected|text)\\b",
+    "^Успехи диалог На этой неделе: игр %1",
+    "^Счёт каждой игры\\.?$",
 };
 
 const Desktop English{
@@ -108,6 +113,8 @@ const Desktop English{
     "^Play again push button",
     "^%1\\.?$",
     "(нажимаемая кнопка|диалог|рамка|список|выделен)",
+    "^Progress dialog This week: games %1",
+    "^Score of each game\\.?$",
 };
 
 QString Pattern(const char* pattern) { return QString::fromUtf8(pattern); }
@@ -397,6 +404,13 @@ TEST_P(ScreenReaderEnd, TheEndOfARecordGameAsAStudentHearsIt)
     const QTime reopened = Key(QStringLiteral("ctrl+h"));
     ASSERT_TRUE(Hears("the records window", reopened, Pattern(Speaks.Records)));
     ASSERT_TRUE(Hears("this run's result, current", reopened, Pattern(Speaks.TableLine).arg(QStringLiteral("-50 ") + offered)));
+    ASSERT_TRUE(Hears("the way home", Key(QStringLiteral("Escape")), home));
+
+    // The player's progress: the game that ended is kept, and its table is read row by row.
+    ASSERT_TRUE(Hears("the progress window", Key(QStringLiteral("ctrl+i")), Pattern(Speaks.Progress).arg(1)));
+    ASSERT_TRUE(Hears("its first table", Key(QStringLiteral("Tab")), Pattern(Speaks.ProgressTable)));
+    ASSERT_TRUE(Hears("its first row, to the game's score", Key(QStringLiteral("Right")),
+                      QStringLiteral("^%1\\.?$").arg(-WrongBitPenalty)));
     ASSERT_TRUE(Hears("the way home", Key(QStringLiteral("Escape")), home));
     Key(QStringLiteral("ctrl+q"));
     EXPECT_TRUE(game->Process().waitForFinished(WaitLimitMs)) << "Ctrl+Q closes the game";
