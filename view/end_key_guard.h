@@ -11,7 +11,8 @@
 #include "core/timer.h"
 #include "engine/game_engine.h"
 
-class TEndKeyGuard : public QObject, public TObject, private TGameSubscriber {
+// TObject first: the timer calls back through it.
+class TEndKeyGuard : public TObject, public QObject, private TGameSubscriber {
 public:
     // Quiet: no key down and none pressed for this long.
     static constexpr int QuietMs = 1000;
