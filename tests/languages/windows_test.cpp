@@ -313,7 +313,7 @@ void ExpectTextsFit(const QWidget& window, const std::string& state = {})
     }
 }
 
-// At scale 1 in the spec's sizes, and whatever the player chooses or types: the new-game window in both kinds at
+// At scale 1 in the windows' fixed sizes, and whatever the player chooses or types: the new-game window in both kinds at
 // every level, the name prompt with a name whose letters the table writes out.
 TEST_F(InEachLanguage, EveryTextFitsItsPlace)
 {
